@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness.hpp"
+
+using namespace std::literals;
+
+namespace {
+
+// A game in which every player still in it reports once per round, in
+// ascending order: the leaving player names the round's holders, each holder
+// names the leaving player back, everyone else names nobody. Both programs
+// then credit each round to its holders.
+struct held_round {
+    int leaver;
+    std::vector<int> holders;
+};
+
+std::string game(int n, const std::vector<held_round>& rounds) {
+    std::ostringstream out;
+    out << n << ' ' << rounds.size() << '\n';
+    std::set<int> left;
+    for (const held_round& r : rounds) {
+        for (int x = 1; x <= n; ++x) {
+            if (left.count(x)) continue;
+            std::vector<int> list;
+            if (x == r.leaver) list = r.holders;
+            else if (std::find(r.holders.begin(), r.holders.end(), x) != r.holders.end()) list = {r.leaver};
+            out << x << ' ' << list.size();
+            for (int y : list) out << ' ' << y;
+            out << '\n';
+        }
+        out << r.leaver << '\n';
+        left.insert(r.leaver);
+    }
+    return out.str();
+}
+
+// Players c+1.. leave one per round; `holders(r)` gives round r's holders among 1..c.
+template <class F>
+std::string candidates_game(int c, int m, F holders) {
+    std::vector<held_round> rounds;
+    for (int r = 0; r < m; ++r) rounds.push_back({c + 1 + r, holders(r)});
+    return game(c + m, rounds);
+}
+
+std::vector<int> range(int lo, int hi) {
+    std::vector<int> v(static_cast<std::size_t>(hi - lo + 1));
+    std::iota(v.begin(), v.end(), lo);
+    return v;
+}
+
+// Mended limits, checked on symmetric games so that both programs answer alike.
+struct big_case {
+    std::string name, input, expected;
+};
+
+std::vector<big_case> big_cases() {
+    return {
+        // Player 21 alone holds round 1; a 20-candidate walk would never select it.
+        {"only the 21st candidate holds a round", game(23, {{23, range(1, 20)}, {22, {21}}}), "2\n"},
+        // Fillers 1..37 hold one round each; 38 holds {0,1,3,4}, 39 {0,1,2}, 40 {3,4,5}.
+        // No one holds all six rounds; 39 and 40 together do (a greedy pick of 38 needs three).
+        {"40 candidates, cover needs the last two",
+         candidates_game(40, 6,
+                         [](int r) {
+                             std::vector<int> h;
+                             for (int i = 1; i <= 37; ++i)
+                                 if ((i - 1) % 6 == r) h.push_back(i);
+                             if (r != 2 && r != 5) h.push_back(38);
+                             if (r <= 2) h.push_back(39);
+                             if (r >= 3) h.push_back(40);
+                             return h;
+                         }),
+         "2\n"},
+        // Round r is held by r+1 and r+21 only, so every round needs its own player.
+        {"40 candidates, smallest cover 20", candidates_game(40, 20, [](int r) { return std::vector<int>{r + 1, r + 21}; }),
+         "20\n"},
+        // A ring: round r is held by r+1 and by the next player round the ring of 40.
+        // Every player holds two rounds, so 20 is the least; the odd-numbered 20 cover.
+        {"40 candidates on a ring of 40 rounds",
+         candidates_game(40, 40, [](int r) { return std::vector<int>{r + 1, (r + 1) % 40 + 1}; }), "20\n"},
+        {"250 rounds held by one player", candidates_game(2, 250, [](int) { return std::vector<int>{1}; }), "1\n"},
+        {"250 rounds, the last held by another player",
+         candidates_game(2, 250, [](int r) { return std::vector<int>{r < 249 ? 1 : 2}; }), "2\n"},
+        {"250 rounds, overlapping holders",
+         candidates_game(2, 250,
+                         [](int r) {
+                             std::vector<int> h;
+                             if (r < 240) h.push_back(1);
+                             if (r >= 100) h.push_back(2);
+                             return h;
+                         }),
+         "2\n"},
+    };
+}
+
+TEST(nightfall, table) {
+    harness::check_table("nightfall", {
+        {"no rounds", "4 0\n", "0\n"},
+        {"no players, no rounds", "0 0", "0\n"},
+        {"worked game: player 4 holds both rounds",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 3\n3 1 4\n4 1 1\n3\n", "1\n"},
+        {"worked game, player 1 lists 4 in round 1",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 4\n3 1 4\n4 1 1\n3\n", "1\n"},
+        {"leaving player with an empty list", "2 1\n1 1 2\n2 0\n2\n", "1000\n"},
+        {"leaving player without a report line", "2 1\n1 1 2\n1 1 2\n2\n", "1000\n"},
+        {"leaving player names only itself", "2 1\n1 0\n2 1 2\n2\n", "1000\n"},
+        {"two rounds, disjoint holders", "4 2\n1 1 3\n2 0\n3 0\n4 0\n1\n2 1 4\n3 0\n4 0\n2\n", "2\n"},
+        {"two rounds, one holder", "4 2\n1 1 3\n2 0\n3 0\n4 0\n1\n2 1 3\n3 0\n4 0\n2\n", "1\n"},
+        {"leaving loses earlier credit", "3 2\n1 1 2\n2 0\n3 0\n1\n2 1 3\n3 0\n2\n", "1000\n"},
+        {"duplicate names count once", "3 2\n1 2 3 3\n2 0\n3 0\n1\n2 2 3 3\n3 0\n2\n", "1\n"},
+        {"second line appends (first part matters)", "4 2\n1 1 2\n2 0\n1 1 3\n3 0\n1\n2 0\n3 0\n4 1 2\n4\n", "1\n"},
+        {"second line appends (second part matters)", "4 2\n1 1 2\n2 0\n1 1 3\n3 0\n1\n2 0\n3 0\n4 1 3\n4\n", "1\n"},
+        {"a player that left re-enters when named", "3 2\n1 0\n2 2 1 3\n3 0\n2\n1 0\n3 1 2\n3\n", "2\n"},
+        {"every player leaves", "2 2\n1 1 2\n2 1 1\n1\n2 1 2\n2\n", "1000\n"},
+        {"same player leaves twice, second list missing", "2 2\n1 1 2\n2 1 1\n1\n2 1 1\n1\n", "1000\n"},
+        {"more rounds than players", "1 2\n1 0\n1\n1\n", "1000\n"},
+        {"non-positive list length reads no names", "3 1\n1 -4\n2 0\n3 1 1\n3\n", "1\n"},
+        {"nothing read after the last leaving player", "2 1\n1 1 2\n2 0\n1\nrubbish", "1\n"},
+        {"line breaks carry no meaning", "2 1 1 1 2 2 0 1", "1\n"},
+        {"reporter 0: its list is dropped", "2 1\n0 2 1 1\n1 1 2\n1\n", "1\n"},
+        {"reporters out of range", "3 1\n-2147483648 1 2\n4 1 3\n1 1 2\n1\n", "1\n"},
+        {"names out of range are skipped", "3 1\n1 4 0 4 -2147483648 2\n2 0\n3 0\n1\n", "1\n"},
+        {"only names out of range", "2 1\n1 2 0 3\n2 0\n1\n", "1000\n"},
+        {"leaving player above N", "2 1\n1 1 2\n2 1 1\n3\n", "1000\n"},
+        {"leaving player at the lowest value", "2 1\n1 1 2\n2 1 1\n-2147483648\n", "1000\n"},
+        {"negative N: no players", "-3 2\n5\n7\n", "1000\n"},
+        {"negative M: no rounds", "3 -2\n", "0\n"},
+        {"input ends inside a round", "4 2\n1 2 2 3\n2 1 4\n", "1000\n"},
+        {"unreadable token inside a round", "2 1\n1 1 x\n2 0\n1\n", "1000\n"},
+    });
+}
+
+TEST(nightfall_alt, table) {
+    harness::check_table("nightfall-alt", {
+        {"no rounds: one player suffices", "4 0\n", "1\n"},
+        {"no players, no rounds", "0 0", "1000\n"},
+        {"negative N, no rounds", "-1 0", "1000\n"},
+        {"negative M: no rounds", "3 -2\n", "1\n"},
+        {"worked game: player 1 holds both rounds",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 3\n3 1 4\n4 1 1\n3\n", "1\n"},
+        {"worked game, player 1 lists 4 in round 1",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 4\n3 1 4\n4 1 1\n3\n", "1000\n"},
+        {"nobody names the leaving player", "2 1\n1 0\n2 1 1\n2\n", "1000\n"},
+        {"leaving player names only itself", "2 1\n1 0\n2 1 2\n2\n", "1000\n"},
+        {"survivor names the leaver in its only line", "2 1\n1 1 2\n2 0\n2\n", "1\n"},
+        {"second line appends (first part matters)", "3 1\n1 1 2\n1 1 3\n2 0\n2\n", "1\n"},
+        {"second line appends (second part matters)", "3 1\n1 1 3\n1 1 2\n2 0\n2\n", "1\n"},
+        {"two rounds, disjoint holders", "4 2\n1 0\n2 0\n3 1 1\n4 0\n1\n2 0\n3 0\n4 1 2\n2\n", "2\n"},
+        {"two rounds, one holder", "4 2\n1 0\n2 0\n3 1 1\n4 0\n1\n2 0\n3 1 2\n4 0\n2\n", "1\n"},
+        {"duplicate names count once", "3 2\n1 0\n2 0\n3 2 1 1\n1\n2 0\n3 2 2 2\n2\n", "1\n"},
+        {"a player that left is never a candidate", "3 2\n1 0\n2 1 3\n3 0\n3\n1 1 2\n2 0\n2\n", "1000\n"},
+        {"a player that left is never a candidate, other holder", "3 2\n1 1 3\n2 1 3\n3 0\n3\n1 1 2\n2 0\n2\n", "1\n"},
+        {"every player leaves", "2 2\n1 1 2\n2 1 1\n1\n2 1 2\n2\n", "1000\n"},
+        {"same player leaves twice: the other one is a candidate", "2 2\n1 1 2\n2 1 1\n1\n2 1 1\n1\n", "1\n"},
+        {"more rounds than players", "1 2\n1 0\n1\n1\n", "1000\n"},
+        {"nothing read after the last leaving player", "2 1\n1 1 2\n2 0\n2\nrubbish", "1\n"},
+        {"reporter 0: its list is dropped", "2 1\n0 2 2 2\n1 1 2\n2\n", "1\n"},
+        {"reporters out of range hold nothing", "2 1\n3 1 2\n-2147483648 1 2\n2\n", "1000\n"},
+        {"names out of range are skipped", "3 1\n1 3 0 -2147483648 2\n2 0\n3 1 4\n2\n", "1\n"},
+        {"leaving player out of range", "2 1\n1 1 3\n2 1 3\n3\n", "1000\n"},
+        {"leaving player at the lowest value", "2 1\n1 1 2\n2 1 1\n-2147483648\n", "1000\n"},
+        {"negative N with rounds", "-3 2\n5\n7\n", "1000\n"},
+        {"input ends inside a round", "4 2\n1 2 2 3\n2 1 4\n", "1000\n"},
+    });
+}
+
+TEST(covering_group, mended_limits) {
+    for (const big_case& c : big_cases()) {
+        SCOPED_TRACE(c.name);
+        harness::expect_output("nightfall", c.input, c.expected);
+        harness::expect_output("nightfall-alt", c.input, c.expected);
+    }
+}
+
+// ---- Models: credit exactly as each program's rules say, then try every subset.
+
+struct tokens {
+    std::istringstream in;
+    explicit tokens(const std::string& s) : in(s) {}
+    long long next() {
+        long long v = 0;
+        in >> v;
+        return v;
+    }
+};
+
+// Smallest popcount over masks (from `from` up) whose OR of rows covers `full`.
+std::string smallest_subset(const std::vector<std::uint64_t>& rows, std::uint64_t full, std::uint64_t from) {
+    std::size_t s = rows.size();
+    if (s > 22) return "model: too many candidates";
+    std::vector<std::uint64_t> cover(std::size_t{1} << s, 0);
+    int best = 1000;
+    for (std::uint64_t mask = 0; mask < cover.size(); ++mask) {
+        if (mask) cover[mask] = cover[mask & (mask - 1)] | rows[static_cast<std::size_t>(std::countr_zero(mask))];
+        if (mask >= from && (cover[mask] & full) == full) best = std::min(best, std::popcount(mask));
+    }
+    return std::to_string(best) + "\n";
+}
+
+std::string nightfall_model(const std::string& input) {
+    tokens t(input);
+    long long n = std::max(t.next(), 0LL), m = std::max(t.next(), 0LL);
+    if (m > 64) return "model: too many rounds";
+    auto ok = [&](long long v) { return v >= 1 && v <= n; };
+    std::map<long long, std::uint64_t> cand;
+    for (long long r = 0; r < m; ++r) {
+        std::vector<std::vector<long long>> table(static_cast<std::size_t>(n));
+        for (long long i = 0; i < n - r; ++i) {
+            long long x = t.next(), k = t.next();
+            for (long long j = 0; j < k; ++j) {
+                long long y = t.next();
+                if (ok(x) && ok(y)) table[static_cast<std::size_t>(x - 1)].push_back(y - 1);
+            }
+        }
+        long long z = t.next();
+        if (!ok(z)) continue;
+        for (long long v : table[static_cast<std::size_t>(z - 1)]) cand[v] |= std::uint64_t{1} << r;
+        cand.erase(z - 1);
+    }
+    std::vector<std::uint64_t> rows;
+    for (auto& [p, bits] : cand) rows.push_back(bits);
+    std::uint64_t full = m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
+    return smallest_subset(rows, full, 0);
+}
+
+std::string nightfall_alt_model(const std::string& input) {
+    tokens t(input);
+    long long n = std::max(t.next(), 0LL), m = std::max(t.next(), 0LL);
+    if (m > 64) return "model: too many rounds";
+    auto ok = [&](long long v) { return v >= 1 && v <= n; };
+    std::vector<long long> removed;
+    std::vector<char> gone(static_cast<std::size_t>(n), 0);
+    std::vector<std::vector<std::vector<long long>>> store;
+    for (long long r = 0; r < m; ++r) {
+        store.emplace_back(static_cast<std::size_t>(n));
+        for (long long i = 0; i < n - r; ++i) {
+            long long x = t.next(), k = t.next();
+            for (long long j = 0; j < k; ++j) {
+                long long y = t.next();
+                if (ok(x) && ok(y)) store.back()[static_cast<std::size_t>(x - 1)].push_back(y - 1);
+            }
+        }
+        long long z = t.next();
+        removed.push_back(ok(z) ? z - 1 : -1);
+        if (ok(z)) gone[static_cast<std::size_t>(z - 1)] = 1;
+    }
+    std::vector<std::uint64_t> rows;
+    for (long long p = 0; p < n; ++p) {
+        if (gone[static_cast<std::size_t>(p)]) continue;
+        std::uint64_t bits = 0;
+        for (long long k = 0; k < m; ++k)
+            for (long long v : store[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])
+                if (v == removed[static_cast<std::size_t>(k)]) bits |= std::uint64_t{1} << k;
+        rows.push_back(bits);
+    }
+    std::uint64_t full = m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
+    return smallest_subset(rows, full, 1);
+}
+
+// ---- Random games.
+
+struct game_shape {
+    int max_players;   // N is drawn from 1..max_players (rarely 0)
+    bool symmetric;    // within each round a names b exactly when b names a
+    bool wild;         // sometimes out-of-range numbers, gone players reporting, repeated leavers
+    bool sparse;       // many rounds with few holders each, so that covers need several players
+};
+
+std::string random_game(harness::rng& g, int size, const game_shape& shape) {
+    auto pick = [&](std::int64_t lo, std::int64_t hi) { return static_cast<int>(harness::uniform(g, lo, hi)); };
+    auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+    int n = std::min(shape.max_players, shape.sparse ? pick(size / 2, size) + 1 : pick(0, size) + 1);
+    if (shape.wild && chance(3)) n = 0;
+    // Mostly fewer rounds than players, so that some players stay to hold credits.
+    int m = chance(60) ? pick(1, std::max(1, n / 2)) : pick(1, std::max(1, n));
+    if (shape.sparse) m = pick(std::max(1, n / 3), std::max(1, n / 2));
+    if (!shape.symmetric && chance(5)) m = 0;
+    if (shape.wild && chance(10)) m = n + pick(1, 3);
+    // Odds (percent) that one player names another; higher between the leaver and the rest.
+    int density = pick(10, 50), to_leaver = shape.sparse ? pick(30, 55) : pick(25, 80);
+    // Some games carry faults: gone or out-of-range players, repeated leavers.
+    bool rough = shape.wild && chance(40);
+    auto outside = [&] { return chance(50) ? pick(-2, 0) : n + pick(1, 2); };
+    std::ostringstream out;
+    out << n << (chance(50) ? " " : "\n") << m << '\n';
+    std::vector<int> alive(static_cast<std::size_t>(n));
+    std::iota(alive.begin(), alive.end(), 1);
+    for (int r = 0; r < m; ++r) {
+        int lines = n - r;
+        bool realistic = !alive.empty() && !(rough && chance(25));
+        std::vector<int> reporters = realistic ? alive : std::vector<int>{};
+        if (!realistic)
+            for (int i = 0; i < std::max(lines, 0); ++i) reporters.push_back(pick(1, n));
+        reporters.resize(static_cast<std::size_t>(std::max(lines, 0)), 1);
+        int z = realistic ? alive[static_cast<std::size_t>(pick(0, static_cast<int>(alive.size()) - 1))] : pick(1, std::max(n, 1));
+        if (rough && chance(10)) z = outside();
+        // Some players stay silent, some report in two lines, keeping the line count.
+        std::vector<int> silent, speakers = reporters;
+        if (!chance(10)) speakers.erase(std::remove(speakers.begin(), speakers.end(), z), speakers.end());
+        std::shuffle(speakers.begin(), speakers.end(), g);
+        int splits = chance(40) ? pick(0, static_cast<int>(speakers.size()) / 2) : 0;
+        for (int i = 0; i < splits; ++i) silent.push_back(speakers[static_cast<std::size_t>(i)]);
+        std::map<int, std::vector<int>> lists;
+        for (int x : reporters) lists[x];
+        auto is_silent = [&](int x) { return std::find(silent.begin(), silent.end(), x) != silent.end(); };
+        if (shape.symmetric) {
+            for (std::size_t i = 0; i < reporters.size(); ++i)
+                for (std::size_t j = i; j < reporters.size(); ++j) {
+                    int a = reporters[i], b = reporters[j];
+                    if (is_silent(a) || is_silent(b) || !chance(a == z || b == z ? to_leaver : density)) continue;
+                    lists[a].push_back(b);
+                    if (a != b) lists[b].push_back(a);
+                    if (chance(5)) lists[a].push_back(b);
+                }
+        } else {
+            for (int x : reporters) {
+                if (is_silent(x)) continue;
+                for (int y = 1; y <= n; ++y)
+                    if (chance(x == z || y == z ? to_leaver : density)) lists[x].push_back(y);
+                if (rough && chance(15)) lists[x].push_back(outside());
+                if (chance(10) && !lists[x].empty()) lists[x].push_back(lists[x].front());
+            }
+        }
+        // Lines: the silent players' lines go to others as second lines.
+        std::vector<std::pair<int, std::vector<int>>> out_lines;
+        std::vector<int> talkers;
+        for (auto& [x, list] : lists) {
+            std::shuffle(list.begin(), list.end(), g);
+            if (is_silent(x)) continue;
+            talkers.push_back(x);
+        }
+        for (int x : talkers) out_lines.push_back({x, lists[x]});
+        for (std::size_t i = 0; i < silent.size() && !talkers.empty(); ++i) {
+            auto& line = out_lines[static_cast<std::size_t>(pick(0, static_cast<int>(talkers.size()) - 1))];
+            std::size_t cut = static_cast<std::size_t>(pick(0, static_cast<int>(line.second.size())));
+            std::pair<int, std::vector<int>> rest{line.first, {line.second.begin() + static_cast<std::ptrdiff_t>(cut), line.second.end()}};
+            line.second.resize(cut);
+            out_lines.push_back(std::move(rest));
+        }
+        while (out_lines.size() < static_cast<std::size_t>(std::max(lines, 0))) out_lines.push_back({pick(1, std::max(n, 1)), {}});
+        std::shuffle(out_lines.begin(), out_lines.end(), g);
+        for (auto& [x, list] : out_lines) {
+            int shown = rough && chance(5) ? outside() : x;
+            out << shown << ' ' << (list.empty() && chance(20) ? -pick(0, 2) : static_cast<int>(list.size()));
+            for (int y : list) out << ' ' << y;
+            out << '\n';
+        }
+        out << z << '\n';
+        alive.erase(std::remove(alive.begin(), alive.end(), z), alive.end());
+    }
+    return out.str();
+}
+
+TEST(nightfall, stress_against_model) {
+    harness::stress({.seed = 4101, .iterations = 300, .max_size = 12},
+                    [](harness::rng& g, int size) { return random_game(g, size, {12, false, true, false}); },
+                    {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
+}
+
+TEST(nightfall_alt, stress_against_model) {
+    harness::stress({.seed = 4201, .iterations = 300, .max_size = 12},
+                    [](harness::rng& g, int size) { return random_game(g, size, {12, false, true, false}); },
+                    {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
+}
+
+// Larger realistic games, where the search has up to 20 candidates to choose from.
+TEST(covering_group, stress_search_against_models) {
+    harness::stress({.seed = 4301, .iterations = 100, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, false, true}); },
+                    {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
+    harness::stress({.seed = 4302, .iterations = 100, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, false, true}); },
+                    {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
+}
+
+// Harder covers: up to 20 candidates over up to 60 rounds with few holders
+// each, so that greedy picks and the first branches are often not smallest.
+TEST(covering_group, stress_hard_covers_against_model) {
+    harness::stress({.seed = 4501, .iterations = 120, .max_size = 20},
+                    [](harness::rng& g, int size) {
+                        int c = static_cast<int>(harness::uniform(g, std::max(2, size * 3 / 4), std::max(2, size)));
+                        int m = static_cast<int>(harness::uniform(g, size, 3 * size));
+                        int odds = static_cast<int>(harness::uniform(g, 15, 35));
+                        return candidates_game(c, m, [&](int) {
+                            std::vector<int> h;
+                            for (int i = 1; i <= c; ++i)
+                                if (harness::uniform(g, 1, 100) <= odds) h.push_back(i);
+                            return h;
+                        });
+                    },
+                    {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
+                     harness::model_side("credit then every subset", nightfall_model)});
+}
+
+// With a symmetric report relation and at least one round, the two crediting
+// rules give every round the same holders among the players that stay.
+TEST(covering_group, stress_programs_agree_on_symmetric_games) {
+    harness::stress({.seed = 4401, .iterations = 200, .max_size = 16},
+                    [](harness::rng& g, int size) { return random_game(g, size, {16, true, false, true}); },
+                    {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
+                     harness::model_side("credit then every subset", nightfall_model)});
+}
+
+}  // namespace
