@@ -30,9 +30,11 @@ std::uint32_t sum;
 // pages of rows the search never reaches are never touched.
 constexpr std::uint32_t unvisited = UINT32_MAX;
 
-// Totals up to this many rows of 12 counts (256 MiB) get a dense table; larger
-// ones a hash table holding only the visited codes.
-constexpr std::uint64_t dense_rows_limit = (std::uint64_t{256} << 20) / (12 * sizeof(std::uint32_t));
+// Totals up to this many rows of 12 counts (1 GiB) get a dense table; larger
+// ones a hash table holding only the visited codes. Only the touched pages of
+// the dense block cost memory, and the hash table needs several times more per
+// visited code, so the dense block pays off well past what it reserves.
+constexpr std::uint64_t dense_rows_limit = (std::uint64_t{1} << 30) / (12 * sizeof(std::uint32_t));
 
 state transfer(const amounts& v, std::uint32_t from, std::uint32_t to) {
     const std::uint32_t third = 3 - from - to;
