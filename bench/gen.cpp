@@ -1,0 +1,434 @@
+// bench-gen: writes one large valid instance for one program to standard
+// output, reproducibly from a seed.
+//
+//   bench-gen <program> <size> [seed] [shape]
+//   bench-gen --list          programs, their shapes and what size means
+//
+// Every instance keeps the input guarantees of its program, so the timings
+// measure the method and not the handling of broken input.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using u64 = std::uint64_t;
+using i64 = std::int64_t;
+__extension__ typedef unsigned __int128 u128;  // no pedantic warning
+
+// splitmix64: small, fast and the same on every platform.
+struct rng {
+    u64 s;
+    u64 next() {
+        u64 z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    u64 below(u64 n) { return n == 0 ? 0 : static_cast<u64>((static_cast<u128>(next()) * n) >> 64); }
+    // Uniform in lo..hi, both included.
+    i64 range(i64 lo, i64 hi) {
+        const u64 span = static_cast<u64>(hi) - static_cast<u64>(lo);
+        const u64 off = span == ~u64{0} ? next() : below(span + 1);
+        return static_cast<i64>(static_cast<u64>(lo) + off);
+    }
+    template <class T>
+    void shuffle(std::vector<T>& v) {
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[below(i)]);
+    }
+};
+
+// Buffered writer for standard output.
+struct writer {
+    std::string buf;
+    writer() { buf.reserve(1 << 20); }
+    ~writer() { flush(); }
+    void flush() {
+        if (!buf.empty()) std::fwrite(buf.data(), 1, buf.size(), stdout);
+        buf.clear();
+    }
+    void room() {
+        if (buf.size() >= (1u << 20)) flush();
+    }
+    writer& u(u64 v) {
+        char t[24];
+        int k = 0;
+        for (; v >= 10; v /= 10) t[k++] = static_cast<char>('0' + v % 10);
+        t[k++] = static_cast<char>('0' + v);
+        while (k > 0) buf.push_back(t[--k]);
+        room();
+        return *this;
+    }
+    writer& i(i64 v) {
+        if (v < 0) {
+            buf.push_back('-');
+            return u(0 - static_cast<u64>(v));
+        }
+        return u(static_cast<u64>(v));
+    }
+    writer& c(char ch) {
+        buf.push_back(ch);
+        return *this;
+    }
+    writer& sp() { return c(' '); }
+    writer& nl() {
+        c('\n');
+        room();
+        return *this;
+    }
+};
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "bench-gen: %s\n", why.c_str());
+    std::exit(2);
+}
+
+// --- polygon orders: n points -------------------------------------------
+
+void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
+    std::vector<std::pair<i64, i64>> pts;
+    if (shape == "scatter") {
+        // Distinct points in a small box: collinear triples occur, as in real data.
+        std::set<std::pair<i64, i64>> seen;
+        const i64 r = 1000;
+        while (pts.size() < n) {
+            std::pair<i64, i64> p{g.range(-r, r), g.range(-r, r)};
+            if (seen.insert(p).second) pts.push_back(p);
+        }
+    } else if (shape == "convex") {
+        // Points on a parabola are in convex position: one simple polygon only.
+        for (u64 k = 0; k < n; ++k) {
+            const i64 x = static_cast<i64>(k) * 7 - 70;
+            pts.emplace_back(x, x * x);
+        }
+        g.shuffle(pts);
+    } else {
+        fail("unknown shape " + shape);
+    }
+    w.u(n).nl();
+    for (auto [x, y] : pts) w.i(x).sp().i(y).nl();
+}
+
+// --- rise-and-fall runs: n values, n assignments ---------------------------
+
+void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
+    if (n < 3) n = 3;
+    std::vector<i64> v(n);
+    const i64 big = i64{1} << 40;
+    const u64 run = std::max<u64>(4, static_cast<u64>(std::sqrt(static_cast<double>(n))));
+    if (shape == "zigzag") {
+        // Every even position a valley: n / 2 segments of length 3.
+        for (u64 k = 0; k < n; ++k) v[k] = k % 2 == 0 ? g.range(-big, -big / 2) : g.range(big / 2, big);
+    } else if (shape == "runs") {
+        // Mountains of about sqrt(n) positions: long strictly monotone runs.
+        for (u64 k = 0; k < n; ++k) {
+            const u64 t = k % run, h = run / 2;
+            v[k] = static_cast<i64>(t < h ? t : run - t) * 1024;
+        }
+    } else if (shape == "random") {
+        for (u64 k = 0; k < n; ++k) {
+            v[k] = g.range(-big, big);
+            while (k > 0 && v[k] == v[k - 1]) v[k] = g.range(-big, big);
+        }
+    } else {
+        fail("unknown shape " + shape);
+    }
+    w.u(n).nl();
+    for (u64 k = 0; k < n; ++k) w.i(v[k]).c(k + 1 < n ? ' ' : '\n');
+    w.u(n).nl();
+    // A value above (or below) both neighbours turns the steps next to p.
+    auto above = [&](u64 p) {
+        i64 m = v[p];
+        if (p > 0) m = std::max(m, v[p - 1]);
+        if (p + 1 < n) m = std::max(m, v[p + 1]);
+        return m + 1 + static_cast<i64>(g.below(1u << 30));
+    };
+    auto below = [&](u64 p) {
+        i64 m = v[p];
+        if (p > 0) m = std::min(m, v[p - 1]);
+        if (p + 1 < n) m = std::min(m, v[p + 1]);
+        return m - 1 - static_cast<i64>(g.below(1u << 30));
+    };
+    auto fits = [&](u64 p, i64 x) { return (p == 0 || v[p - 1] != x) && (p + 1 == n || v[p + 1] != x); };
+    u64 held = 0;  // "runs": the position broken by the previous assignment
+    i64 kept = 0;  // and its value before
+    for (u64 k = 0; k < n; ++k) {
+        u64 p = g.below(n);
+        i64 x = 0;
+        if (shape == "zigzag") {
+            // Flip the local shape: every assignment moves valleys or peaks.
+            const bool low = (p == 0 || v[p] < v[p - 1]) && (p + 1 == n || v[p] < v[p + 1]);
+            x = low ? above(p) : below(p);
+        } else if (shape == "runs") {
+            // Break a run in two, then mend it with the old value.
+            if (k % 2 == 0) {
+                held = p, kept = v[p];
+                x = g.below(2) ? above(p) : below(p);
+            } else {
+                p = held, x = kept;
+            }
+        } else {
+            x = g.range(-big, big);
+            while (!fits(p, x)) x = g.range(-big, big);
+        }
+        v[p] = x;
+        w.u(p + 1).sp().i(x).nl();
+    }
+}
+
+// --- pouring: capacities with many reachable states ------------------------
+
+void pouring(u64 c, const std::string& shape, rng&, writer& w) {
+    if (c < 5) c = 5;
+    if (c > 300000000) fail("pouring size at most 300000000");
+    // Capacities c, c - 1, 2c from (c, c - 1, 0) reach about 4c states. The
+    // target (1, 1, 2c - 3) has the right total but no empty or full vessel,
+    // so no pour reaches it and every reachable state is searched.
+    u64 g = 1;
+    if (shape == "sparse")
+        g = (u64{1} << 31) / (3 * c + 1);  // same states, amounts scaled far past a dense table
+    else if (shape != "dense")
+        fail("unknown shape " + shape);
+    w.u(g * c).sp().u(g * (c - 1)).sp().u(g * 2 * c).nl();
+    w.u(g * c).sp().u(g * (c - 1)).sp().u(0).nl();
+    w.u(g).sp().u(g).sp().u(g * (2 * c - 3)).nl();
+}
+
+// --- covering groups: s candidates ------------------------------------------
+
+void covering(u64 s, const std::string& shape, rng& g, writer& w) {
+    if (s < 3) s = 3;
+    u64 d = 0;
+    if (shape == "triples")
+        d = 3;
+    else if (shape == "pairs")
+        d = 2;
+    else if (shape == "fives")
+        d = 5;
+    else if (shape == "tens")
+        d = 10;
+    else
+        fail("unknown shape " + shape);
+    // 20 rounds per 3 candidates (30 candidates, 200 rounds): a candidate
+    // holds about 20 d / 3 rounds, so no small group covers.
+    const u64 m = (20 * s + 2) / 3, players = s + m;
+    std::vector<u64> id(players);
+    std::iota(id.begin(), id.end(), u64{1});
+    g.shuffle(id);
+    // id[0 .. s) never leave; id[s + r] leaves at the end of round r.
+    std::vector<std::vector<u64>> lines;
+    std::vector<u64> pick;
+    w.u(players).sp().u(m).nl();
+    for (u64 r = 0; r < m; ++r) {
+        const u64 z = id[s + r];
+        pick.clear();
+        while (pick.size() < d) {
+            const u64 c = g.below(s);
+            if (std::find(pick.begin(), pick.end(), c) == pick.end()) pick.push_back(c);
+        }
+        lines.clear();
+        // The leaving player names the round's holders and each holder names
+        // the leaving player: both crediting relations give the same game.
+        lines.push_back({z});
+        for (u64 c : pick) lines.back().push_back(id[c]);
+        for (u64 c = 0; c < s; ++c) {
+            lines.push_back({id[c]});
+            if (std::find(pick.begin(), pick.end(), c) != pick.end()) lines.back().push_back(z);
+            if (g.below(2)) lines.back().push_back(id[g.below(s)]);  // credits nothing
+        }
+        for (u64 k = s + r + 1; k < players; ++k) {
+            lines.push_back({id[k]});
+            for (u64 e = g.below(3); e > 0; --e) lines.back().push_back(id[g.below(players)]);  // credits nothing
+        }
+        g.shuffle(lines);
+        for (const auto& l : lines) {
+            w.u(l[0]).sp().u(l.size() - 1);
+            for (std::size_t k = 1; k < l.size(); ++k) w.sp().u(l[k]);
+            w.nl();
+        }
+        w.u(z).nl();
+    }
+}
+
+// --- colour-covering sets: trees of n vertices -------------------------------
+
+void colour_tree(u64 n, const std::string& shape, rng& g, writer& w) {
+    if (n < 1) n = 1;
+    u64 k = 10;
+    std::vector<std::pair<u64, u64>> edges;
+    if (shape == "random") {
+        // Random recursive tree under random vertex numbers (vertex 1 among them).
+        std::vector<u64> id(n);
+        std::iota(id.begin(), id.end(), u64{1});
+        g.shuffle(id);
+        for (u64 v = 1; v < n; ++v) edges.emplace_back(id[g.below(v)], id[v]);
+        g.shuffle(edges);
+        for (auto& e : edges)
+            if (g.below(2)) std::swap(e.first, e.second);
+    } else if (shape == "path") {
+        // Vertex 1 at one end: the traversal goes n deep.
+        k = 3;
+        for (u64 v = 1; v < n; ++v) edges.emplace_back(v, v + 1);
+    } else if (shape == "star") {
+        for (u64 v = 2; v <= n; ++v) edges.emplace_back(1, v);
+        g.shuffle(edges);
+    } else {
+        fail("unknown shape " + shape);
+    }
+    std::vector<u64> colour(n);
+    for (auto& c : colour) c = 1 + g.below(k);
+    // Every colour present (when n >= K), so the count is not trivially 0.
+    std::vector<u64> at(n);
+    std::iota(at.begin(), at.end(), u64{0});
+    g.shuffle(at);
+    for (u64 c = 0; c < k && c < n; ++c) colour[at[c]] = c + 1;
+    w.u(n).sp().u(k).nl();
+    for (u64 v = 0; v < n; ++v) w.u(colour[v]).c(v + 1 < n ? ' ' : '\n');
+    for (auto [a, b] : edges) w.u(a).sp().u(b).nl();
+}
+
+// --- pooled words: two words of size bytes together ------------------------
+
+void pooled(u64 n, const std::string& shape, rng& g, writer& w) {
+    if (shape != "random") fail("unknown shape " + shape);
+    // Every byte value but NUL and the whitespace bytes, 0x80..0xFF included.
+    std::vector<char> alphabet;
+    for (int b = 1; b < 256; ++b)
+        if (b != ' ' && (b < '\t' || b > '\r')) alphabet.push_back(static_cast<char>(b));
+    const u64 a = std::max<u64>(1, n / 2), b = n > a ? n - a : 1;
+    for (u64 k = 0; k < a + b; ++k) {
+        if (k == a) w.c(' ');
+        w.c(alphabet[g.below(alphabet.size())]);
+        if ((k & 0xFFFF) == 0) w.room();
+    }
+    w.nl();
+}
+
+// --- cube scores: queries ------------------------------------------------------
+
+void cube(u64 n, const std::string& shape, rng& g, writer& w) {
+    u64 faces[6];
+    u64 k = n, top = 0;
+    if (shape == "queries") {
+        // Many queries over small faces: the per-query cost shows.
+        for (auto& f : faces) f = 1 + g.below(9);
+        top = 8 * n;
+    } else if (shape == "reach") {
+        // Few queries reaching far: size is the largest query value.
+        for (auto& f : faces) f = 1 + g.below(9);
+        k = 1000, top = n;
+    } else if (shape == "huge") {
+        // Face values near 2^32 and query values near 2^63: one period totals
+        // far beyond 32 bits. (Rolling up to such queries never ends in time.)
+        for (auto& f : faces) f = (u64{1} << 31) + g.below(u64{1} << 31);
+        top = (u64{1} << 63) - 1;
+    } else {
+        fail("unknown shape " + shape);
+    }
+    for (int f = 0; f < 6; ++f) w.u(faces[f]).c(f < 5 ? ' ' : '\n');
+    w.u(k).nl();
+    for (u64 q = 0; q < k; ++q) w.u(g.below(top + 1)).nl();
+}
+
+// --- service backlog: n steps ------------------------------------------------
+
+void backlog(u64 n, const std::string& shape, rng& g, writer& w) {
+    if (n > 4000000000u) fail("backlog size at most 4000000000");
+    u64 b = 0, top = 0;
+    if (shape == "b0") {
+        // Nothing is served: all n groups wait to the end. The largest arrival
+        // keeps the total inside 63 bits.
+        const u128 weight = static_cast<u128>(n + 1) * (n + 2) / 2;
+        top = static_cast<u64>(std::min<u128>((u128{1} << 31) - 1, (u128{1} << 62) / (weight + 1)));
+    } else if (shape == "huge") {
+        // Groups of up to 2^31 items, a rate a little above the mean arrival:
+        // the queue comes and goes and groups are often served in part.
+        top = (u64{1} << 31) - 1;
+        b = 3 * (u64{1} << 29);
+    } else {
+        fail("unknown shape " + shape);
+    }
+    std::vector<std::uint32_t> a(n);
+    // The total is the sum of the queue lengths before service, steps 0..n;
+    // check it fits 63 bits and shrink the groups if not.
+    for (;;) {
+        u128 total = 0;
+        u64 left = 0;
+        for (u64 k = 0; k < n; ++k) {
+            a[k] = static_cast<std::uint32_t>(g.below(top + 1));
+            left += a[k];
+            total += left;
+            left = left > b ? left - b : 0;
+        }
+        total += left;
+        if (total < (u128{1} << 62)) break;
+        top /= 2;
+    }
+    w.u(n).sp().u(b).nl();
+    for (u64 k = 0; k < n; ++k) w.u(a[k]).c(k + 1 < n && (k + 1) % 16 != 0 ? ' ' : '\n');
+}
+
+struct entry {
+    const char* program;
+    void (*make)(u64, const std::string&, rng&, writer&);
+    const char* shapes;  // the first is the default
+    const char* size;
+};
+
+const entry table[] = {
+    {"areamax", polygon, "scatter convex", "points"},
+    {"areamax-alt", polygon, "scatter convex", "points"},
+    {"ridgeline", rise_fall, "zigzag runs random", "values, and as many assignments"},
+    {"ridgeline-alt", rise_fall, "zigzag runs random", "values, and as many assignments"},
+    {"pourer", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},
+    {"pourer-alt", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},
+    {"nightfall", covering, "triples pairs fives tens", "candidates (rounds: 20/3 per candidate)"},
+    {"nightfall-alt", covering, "triples pairs fives tens", "candidates (rounds: 20/3 per candidate)"},
+    {"maskfold", colour_tree, "random path star", "vertices (K = 10; path: K = 3)"},
+    {"lexsmall", pooled, "random", "bytes of both words"},
+    {"tumbler", cube, "queries reach huge", "queries (reach: largest query value)"},
+    {"tumbler-alt", cube, "queries reach huge", "queries (reach: largest query value)"},
+    {"turnstile", backlog, "b0 huge", "steps"},
+    {"turnstile-alt", backlog, "b0 huge", "steps"},
+};
+
+bool has_shape(const entry& e, const std::string& shape) {
+    std::string all = std::string(" ") + e.shapes + " ";
+    return all.find(" " + shape + " ") != std::string::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const auto& e : table) std::printf("%-14s shapes: %-20s size: %s\n", e.program, e.shapes, e.size);
+        return 0;
+    }
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: bench-gen <program> <size> [seed] [shape]\n       bench-gen --list\n");
+        return 2;
+    }
+    const entry* e = nullptr;
+    for (const auto& t : table)
+        if (std::strcmp(t.program, argv[1]) == 0) e = &t;
+    if (!e) fail(std::string("unknown program ") + argv[1] + " (see --list)");
+    char* end = nullptr;
+    const u64 size = std::strtoull(argv[2], &end, 10);
+    if (*argv[2] == '\0' || *end != '\0') fail("size must be a number");
+    const u64 seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    std::string shape(e->shapes, std::strcspn(e->shapes, " "));
+    if (argc > 4) shape = argv[4];
+    if (!has_shape(*e, shape)) fail("program " + std::string(e->program) + " has the shapes: " + e->shapes);
+    rng g{seed * 0x2545F4914F6CDD1Dull + 1};
+    writer w;
+    e->make(size, shape, g, w);
+    return 0;
+}
