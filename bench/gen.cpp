@@ -133,6 +133,9 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
             const u64 t = k % run, h = run / 2;
             v[k] = static_cast<i64>(t < h ? t : run - t) * 1024;
         }
+    } else if (shape == "mono") {
+        // One rise over the whole sequence: every repair touches a segment of length n.
+        for (u64 k = 0; k < n; ++k) v[k] = static_cast<i64>(k) * 1024;
     } else if (shape == "random") {
         for (u64 k = 0; k < n; ++k) {
             v[k] = g.range(-big, big);
@@ -167,7 +170,7 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
             // Flip the local shape: every assignment moves valleys or peaks.
             const bool low = (p == 0 || v[p] < v[p - 1]) && (p + 1 == n || v[p] < v[p + 1]);
             x = low ? above(p) : below(p);
-        } else if (shape == "runs") {
+        } else if (shape == "runs" || shape == "mono") {
             // Break a run in two, then mend it with the old value.
             if (k % 2 == 0) {
                 held = p, kept = v[p];
@@ -386,8 +389,8 @@ struct entry {
 const entry table[] = {
     {"areamax", polygon, "scatter convex", "points"},
     {"areamax-alt", polygon, "scatter convex", "points"},
-    {"ridgeline", rise_fall, "zigzag runs random", "values, and as many assignments"},
-    {"ridgeline-alt", rise_fall, "zigzag runs random", "values, and as many assignments"},
+    {"ridgeline", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
+    {"ridgeline-alt", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"pourer", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},
     {"pourer-alt", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},
     {"nightfall", covering, "triples pairs fives tens", "candidates (rounds: 20/3 per candidate)"},

@@ -63,6 +63,70 @@ void decompose(std::uint32_t a, std::uint32_t last) {
     }
 }
 
+// The steps of a repaired stretch, grouped into maximal runs of one kind. Away
+// from an assigned position no step changes kind, so a repair reads the kinds
+// off the removed segments instead of walking the values: a constant amount of
+// work however long the segments are.
+struct run {
+    std::int64_t first, last;  // steps first..last; step i lies between positions i and i + 1
+    int kind;                  // as step()
+};
+run runs[16];
+std::size_t run_count;
+
+void push_run(std::int64_t first, std::int64_t last, int kind) {
+    if (first > last) return;
+    if (run_count > 0 && runs[run_count - 1].kind == kind && runs[run_count - 1].last + 1 == first) {
+        runs[run_count - 1].last = last;
+        return;
+    }
+    runs[run_count++] = run{first, last, kind};
+}
+
+// Adds the steps first..last of one old kind, with the steps pos - 1 and pos
+// taking their new kinds.
+void push_steps(std::int64_t first, std::int64_t last, int kind, std::int64_t pos, const int (&now)[2]) {
+    for (std::int64_t i = pos - 1; i <= pos; ++i)
+        if (first <= i && i <= last) {
+            push_run(first, i - 1, kind);
+            push_run(i, i, now[i - (pos - 1)]);
+            first = i + 1;
+        }
+    push_run(first, last, kind);
+}
+
+// Inserts the split of the stretch [old[0].start, old[count - 1].end], the
+// removed consecutive segments, after the value at pos has changed.
+void decompose_runs(const segment* old, std::size_t count, std::uint32_t pos) {
+    const std::int64_t p = pos;
+    const int now[2] = {p > 0 ? step(values[pos - 1], values[pos]) : 0,
+                        pos + 1 < n ? step(values[pos], values[pos + 1]) : 0};
+    run_count = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const segment& g = old[i];
+        push_steps(g.start, std::int64_t{g.peak} - 1, -1, p, now);
+        push_steps(g.peak, std::int64_t{g.end} - 1, 1, p, now);
+        if (i + 1 < count && old[i + 1].start == g.end + 1) push_steps(g.end, g.end, 0, p, now);
+    }
+    // The walk of decompose(), taking a run at a time.
+    const std::uint32_t last = old[count - 1].end;
+    std::uint32_t a = old[0].start;
+    std::size_t r = 0;
+    auto run_at = [&](std::uint32_t i) -> const run& {
+        while (runs[r].last < i) ++r;
+        return runs[r];
+    };
+    for (;;) {
+        std::uint32_t k = a;
+        if (k < last && run_at(k).kind == -1) k = static_cast<std::uint32_t>(run_at(k).last + 1);
+        std::uint32_t j = k;
+        if (j < last && run_at(j).kind == 1) j = static_cast<std::uint32_t>(run_at(j).last + 1);
+        insert(a, k, j);
+        if (j >= last) return;
+        a = run_at(j).kind == 0 ? j + 1 : j;
+    }
+}
+
 void update(std::uint32_t pos, std::int64_t x) {
     if (pos >= n) return;  // outside the sequence: nothing to assign
     if (n < 2) {
@@ -76,27 +140,21 @@ void update(std::uint32_t pos, std::int64_t x) {
         return;
     }
     const auto it = std::prev(segments.upper_bound(segment{pos, pos, pos}));  // holds pos
-    const segment s = *it;
-    std::uint32_t lo = s.start, hi = s.end;
+    segment old[3];
+    std::size_t count = 0;
     if (it != segments.begin()) {
         // The boundary at s.start moves when it sits on a changed step.
         const segment p = *std::prev(it);
-        if (s.start == pos || (s.start + 1 == pos && left)) {
-            erase(p);
-            lo = p.start;
-        }
+        if (it->start == pos || (it->start + 1 == pos && left)) old[count++] = p;
     }
+    old[count++] = *it;
     if (const auto nx = std::next(it); nx != segments.end()) {
         // A start at pos + 1 sits on the right step and moves only when it changed.
-        const segment t = *nx;
-        if (t.start == pos + 1 && right) {
-            erase(t);
-            hi = t.end;
-        }
+        if (nx->start == pos + 1 && right) old[count++] = *nx;
     }
-    erase(s);
+    for (std::size_t i = 0; i < count; ++i) erase(old[i]);
     values[pos] = x;
-    decompose(lo, hi);
+    decompose_runs(old, count, pos);
 }
 
 std::uint32_t get() {
