@@ -12,9 +12,11 @@
 
 constexpr std::int32_t MOD = 998244353;
 
-// Row d belongs to the open vertex at depth d of the traversal. A vertex's row
-// is folded into its parent's before the next vertex at that depth starts, so
-// the table needs only as many rows as the tree is deep, not one per vertex.
+// Rows of 2^K counts, one per open vertex, reused. A light child's row is
+// folded into its parent's and released; the row of a vertex's largest child
+// becomes its own. Only the light children on the current path hold rows of
+// their own, so at most about log2(n) + 1 rows are ever live, however deep the
+// tree: the order in which children are folded does not change the counts.
 std::vector<std::int32_t> dp;
 std::vector<std::int32_t> arra, arrb;  // scratch rows of or_conv
 
@@ -70,7 +72,6 @@ void or_conv(const std::int32_t* a, const std::int32_t* b, std::int32_t* c, std:
 struct walk {
     std::vector<std::int32_t> vertex;
     std::vector<std::int32_t> depth;
-    std::int32_t max_depth = 0;
 };
 
 walk depth_first(std::int32_t m, const std::vector<std::int32_t>& eu, const std::vector<std::int32_t>& ev) {
@@ -112,18 +113,27 @@ walk depth_first(std::int32_t m, const std::vector<std::int32_t>& eu, const std:
         const auto d = static_cast<std::int32_t>(stack.size());
         w.vertex.push_back(u);
         w.depth.push_back(d);
-        if (d > w.max_depth) w.max_depth = d;
         stack.emplace_back(u, start[static_cast<std::size_t>(u)]);
     }
     return w;
 }
 
+// The first folded child's row becomes its parent's: the parent's own row, a
+// single 1 at the parent's mask mv, OR-convolved with it, done in place by
+// moving each entry t to t | mv.
+void absorb(std::int32_t* row, std::int32_t size, std::int32_t mv) {
+    for (std::int32_t t = 0; t < size; ++t)
+        if ((t | mv) != t) {
+            add(row[t | mv], row[t]);
+            row[t] = 0;
+        }
+}
+
 // The vertex owning `row` is finished: count its sets that hold every colour,
-// add the "child left out" choice to entry 0, and fold it into the parent.
-void finish(std::int32_t* row, std::int32_t* parent, std::int32_t size, std::int32_t& answer) {
+// and add the "child left out" choice to entry 0.
+void finish(std::int32_t* row, std::int32_t size, std::int32_t& answer) {
     add(answer, row[size - 1]);  // before the extra 1, which sits in the same entry when K = 0
     add(row[0], 1);
-    if (parent != nullptr) or_conv(parent, row, parent, size);
 }
 
 void solve() {
@@ -188,29 +198,95 @@ void solve() {
         return;
     }
 
+    // The tree of the walk: parent, children in visiting order, subtree sizes
+    // and the largest child of each vertex, all by position in the walk.
+    std::vector<std::size_t> parent(reached, 0), path{0};  // path[d]: the latest vertex at depth d
+    for (std::size_t i = 1; i < reached; ++i) {
+        const auto d = static_cast<std::size_t>(w.depth[i]);
+        parent[i] = path[d - 1];
+        path.resize(d);
+        path.push_back(i);
+    }
+    std::vector<std::size_t> subtree(reached, 1), heavy(reached, reached), first_child(reached + 1, 0), children(reached);
+    for (std::size_t i = reached; i-- > 1;) subtree[parent[i]] += subtree[i];
+    for (std::size_t i = 1; i < reached; ++i) {
+        ++first_child[parent[i] + 1];
+        const std::size_t p = parent[i];
+        if (heavy[p] == reached || subtree[i] > subtree[heavy[p]]) heavy[p] = i;
+    }
+    for (std::size_t i = 0; i < reached; ++i) first_child[i + 1] += first_child[i];
+    {
+        std::vector<std::size_t> fill(first_child.begin(), first_child.end() - 1);
+        for (std::size_t i = 1; i < reached; ++i) children[fill[parent[i]]++] = i;
+    }
+
     // Masks are 32-bit; beyond 30 colours no row fits in memory anyway, and the
     // oversized request makes the allocation fail rather than wrap.
     const std::int32_t size = k <= 30 ? std::int32_t{1} << k : 0;
-    const auto rows = static_cast<std::size_t>(w.max_depth) + 1;
-    const std::size_t cells = k <= 30 ? rows * static_cast<std::size_t>(size) : std::numeric_limits<std::size_t>::max();
-    dp.assign(cells, 0);
+    if (k > 30) dp.reserve(std::numeric_limits<std::size_t>::max());
     arra.assign(static_cast<std::size_t>(size), 0);
     arrb.assign(static_cast<std::size_t>(size), 0);
 
-    auto row = [&](std::int32_t d) { return dp.data() + static_cast<std::size_t>(d) * static_cast<std::size_t>(size); };
-    std::int32_t answer = 0;
-    std::int32_t top = -1;  // depth of the deepest open vertex
-    for (std::size_t i = 0; i < reached; ++i) {
-        const std::int32_t d = w.depth[i];
-        // Every open vertex at depth d or deeper is done before this one starts.
-        for (; top >= d; --top) finish(row(top), top > 0 ? row(top - 1) : nullptr, size, answer);
-        std::int32_t* r = row(d);
-        for (std::int32_t t = 0; t < size; ++t) r[t] = 0;
+    const auto width = static_cast<std::size_t>(size);
+    std::vector<std::size_t> free_rows;
+    auto row = [&](std::size_t r) { return dp.data() + r * width; };
+    auto new_row = [&] {
+        std::size_t r = 0;
+        if (free_rows.empty()) {
+            r = dp.size() / width;
+            dp.resize(dp.size() + width);
+        } else {
+            r = free_rows.back();
+            free_rows.pop_back();
+        }
+        std::int32_t* x = row(r);
+        for (std::size_t t = 0; t < width; ++t) x[t] = 0;
+        return r;
+    };
+    auto mask_of = [&](std::size_t i) {
         const std::int32_t c = colour[static_cast<std::size_t>(w.vertex[i])];
-        r[c >= 1 && c <= k ? std::int32_t{1} << (c - 1) : 0] = 1;  // other colours cover nothing
-        top = d;
+        return c >= 1 && c <= k ? std::int32_t{1} << (c - 1) : 0;  // other colours cover nothing
+    };
+
+    // Post-order with the largest child first; a frame's row is `none` until
+    // its first child has handed its row up.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    struct frame {
+        std::size_t v, next, row;  // vertex, next child slot to try, its row
+    };
+    std::vector<frame> stack{{0, first_child[0], none}};
+    std::int32_t answer = 0;
+    std::size_t done_row = none;  // row of the child that has just finished
+    while (!stack.empty()) {
+        frame& f = stack.back();
+        if (done_row != none) {
+            if (f.row == none) {
+                f.row = done_row;
+                absorb(row(f.row), size, mask_of(f.v));
+            } else {
+                or_conv(row(f.row), row(done_row), row(f.row), size);
+                free_rows.push_back(done_row);
+            }
+            done_row = none;
+        }
+        if (f.row == none && heavy[f.v] != reached) {
+            stack.push_back({heavy[f.v], first_child[heavy[f.v]], none});
+            continue;
+        }
+        if (f.row == none) {  // a leaf: its own row
+            f.row = new_row();
+            row(f.row)[mask_of(f.v)] = 1;
+        }
+        while (f.next < first_child[f.v + 1] && children[f.next] == heavy[f.v]) ++f.next;
+        if (f.next < first_child[f.v + 1]) {
+            const std::size_t c = children[f.next++];
+            stack.push_back({c, first_child[c], none});
+            continue;
+        }
+        finish(row(f.row), size, answer);
+        done_row = f.row;
+        stack.pop_back();
     }
-    for (; top >= 0; --top) finish(row(top), top > 0 ? row(top - 1) : nullptr, size, answer);
 
     std::cout << answer << "\n";
 }
