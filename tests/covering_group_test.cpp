@@ -196,9 +196,27 @@ struct tokens {
     }
 };
 
+// With few rounds and many candidates: the fewest rows whose OR reaches each
+// set of rounds, over all 2^m sets of rounds. `from` = 1 rules out the empty group.
+std::string smallest_by_rounds(const std::vector<std::uint64_t>& rows, std::uint64_t full, std::uint64_t from) {
+    if (full == 0) return std::string(from == 0 ? "0" : rows.empty() ? "1000" : "1") + "\n";
+    std::vector<int> fewest(static_cast<std::size_t>(full) + 1, 1000);
+    fewest[0] = 0;
+    for (std::uint64_t covered = 0; covered <= full; ++covered) {
+        const int here = fewest[static_cast<std::size_t>(covered)];
+        if (here == 1000) continue;
+        for (std::uint64_t r : rows) {
+            int& there = fewest[static_cast<std::size_t>(covered | (r & full))];
+            there = std::min(there, here + 1);
+        }
+    }
+    return std::to_string(fewest[static_cast<std::size_t>(full)]) + "\n";
+}
+
 // Smallest popcount over masks (from `from` up) whose OR of rows covers `full`.
 std::string smallest_subset(const std::vector<std::uint64_t>& rows, std::uint64_t full, std::uint64_t from) {
     std::size_t s = rows.size();
+    if (s > 22 && full < (std::uint64_t{1} << 16)) return smallest_by_rounds(rows, full, from);
     if (s > 22) return "model: too many candidates";
     std::vector<std::uint64_t> cover(std::size_t{1} << s, 0);
     int best = 1000;
@@ -414,3 +432,31 @@ TEST(covering_group, stress_programs_agree_on_symmetric_games) {
 }
 
 }  // namespace
+
+// More than 64 candidates that no other candidate dominates (each holds three
+// of a few rounds), so the search runs over several 64-bit words of
+// candidates. The last m / 3 candidates split the rounds exactly between them,
+// so the smallest cover usually needs candidates beyond the first word.
+TEST(covering_group, stress_many_candidates_against_model) {
+    harness::stress({.seed = 4601, .iterations = 40, .max_size = 10},
+                    [](harness::rng& g, int size) {
+                        const int c = static_cast<int>(harness::uniform(g, 80, 120));
+                        const int m = 3 * (4 + size / 6);  // 12 or 15 rounds: enough sets of three to keep over 64
+                        std::vector<std::set<int>> held(static_cast<std::size_t>(c) + 1);
+                        for (int i = 1; i <= c - m / 3; ++i)
+                            while (held[static_cast<std::size_t>(i)].size() < 3)
+                                held[static_cast<std::size_t>(i)].insert(static_cast<int>(harness::uniform(g, 0, m - 1)));
+                        std::vector<int> order = range(0, m - 1);
+                        std::shuffle(order.begin(), order.end(), g);
+                        for (int t = 0; t < m; ++t)
+                            held[static_cast<std::size_t>(c - m / 3 + 1 + t / 3)].insert(order[static_cast<std::size_t>(t)]);
+                        return candidates_game(c, m, [&](int r) {
+                            std::vector<int> h;
+                            for (int i = 1; i <= c; ++i)
+                                if (held[static_cast<std::size_t>(i)].count(r)) h.push_back(i);
+                            return h;
+                        });
+                    },
+                    {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
+                     harness::model_side("credit then fewest rows per set of rounds", nightfall_model)});
+}
