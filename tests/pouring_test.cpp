@@ -143,3 +143,15 @@ TEST(pouring, stress_against_plain_search) {
 }
 
 }  // namespace
+
+// A starting amount above its capacity leaves a negative free space, which is
+// not 0: pours into that vessel still happen and, by the signed comparison, fill
+// it to capacity while the source keeps its amount minus the negative space.
+// From (4, 0, 0) with capacities 1 2 2, pouring 2 into 1 gives (1, 3, 0); no
+// pour that skips vessel 1 can ever make an amount of 3.
+TEST(pourer, amount_above_capacity) {
+    harness::check_table("pourer", {
+        {"pour into an overfull vessel", "1 2 2\n4 0 0\n1 3 0\n", "1\n"},
+        {"the overfull vessel pours out normally", "1 2 2\n4 0 0\n2 2 0\n", "1\n"},
+    });
+}
