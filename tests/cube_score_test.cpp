@@ -66,33 +66,31 @@ const char* const programs[] = {"tumbler", "tumbler-alt"};
 // ways and repeat after 24 rolls with the totals 0 5 6 26 29 39 42 82 83 88
 // 128 138 178 183 186 206 207 217 218 258 261 266 286 296, then +316.
 TEST(cube_score, both_programs_table) {
-    for (const char* p : programs) {
-        harness::check_table(p, {
-            {"query 0 with any faces", "9 9 9 9 9 9\n1\n0\n", "Yes\n"},
-            {"faces 1..6", "1 2 3 4 5 6\n7\n0 6 14 16 7 10 100\n", "Yes\nYes\nYes\nYes\nNo\nNo\nNo\n"},
-            {"faces 1..6, lookups behind the score", "1 2 3 4 5 6\n4\n14 6 7 100\n", "Yes\nYes\nNo\nNo\n"},
-            {"decreasing queries", "1 2 3 4 5 6\n8\n100 22 16 15 8 6 1 0\n", "No\nYes\nYes\nNo\nYes\nYes\nNo\nYes\n"},
-            {"all faces 4: multiples of 4", "4 4 4 4 4 4\n6\n8 1000 6 4 0 2\n", "Yes\nYes\nNo\nYes\nYes\nNo\n"},
-            {"all four headings, period 24", "10 20 1 3 40 5\n13\n0 5 26 27 83 84 261 316 317 321 918 919 990\n",
-             "Yes\nYes\nYes\nNo\nYes\nNo\nYes\nYes\nNo\nYes\nYes\nNo\nYes\n"},
-            {"K = 0 writes nothing", "1 2 3 4 5 6\n0\n", ""},
-            {"K = 0 ignores later tokens", "1 2 3 4 5 6 0 6 7", ""},
-            {"no line structure, no final newline", "1 2 3 4 5 6 2 6 7", "Yes\nNo\n"},
-            // One period sums past 2^32: only exact totals keep 4 unreachable.
-            {"face values near 2^32", "4294967292 4294967292 4294967292 4294967292 4294967292 4294967292\n7\n"
-             "4 4294967292 8589934584 4294967296 21474836460 21474836456 0\n",
-             "No\nYes\nYes\nNo\nYes\nNo\nYes\n"},
-            {"largest face values", "4294967295 4294967295 4294967295 4294967295 4294967295 4294967295\n5\n"
-             "1 4294967295 4294967296 12884901885 12884901886\n",
-             "No\nYes\nNo\nYes\nNo\n"},
-            // Faces 2 and 3 never reach the bottom; the score stays 0.
-            {"only zeros reach the bottom", "0 0 7 7 0 0\n5\n0 7 14 1 18446744073709551615\n", "Yes\nNo\nNo\nNo\nNo\n"},
-            {"all faces 0", "0 0 0 0 0 0\n4\n5 0 3 0\n", "No\nYes\nNo\nYes\n"},
-            // An unreadable or missing query ends the answers.
-            {"non-numeric query", "1 2 3 4 5 6\n3\n6 x 8\n", "Yes\n"},
-            {"fewer queries than K", "1 2 3 4 5 6\n3\n6\n", "Yes\n"},
-        });
-    }
+    harness::check_table(programs, {
+        {"query 0 with any faces", "9 9 9 9 9 9\n1\n0\n", "Yes\n"},
+        {"faces 1..6", "1 2 3 4 5 6\n7\n0 6 14 16 7 10 100\n", "Yes\nYes\nYes\nYes\nNo\nNo\nNo\n"},
+        {"faces 1..6, lookups behind the score", "1 2 3 4 5 6\n4\n14 6 7 100\n", "Yes\nYes\nNo\nNo\n"},
+        {"decreasing queries", "1 2 3 4 5 6\n8\n100 22 16 15 8 6 1 0\n", "No\nYes\nYes\nNo\nYes\nYes\nNo\nYes\n"},
+        {"all faces 4: multiples of 4", "4 4 4 4 4 4\n6\n8 1000 6 4 0 2\n", "Yes\nYes\nNo\nYes\nYes\nNo\n"},
+        {"all four headings, period 24", "10 20 1 3 40 5\n13\n0 5 26 27 83 84 261 316 317 321 918 919 990\n",
+         "Yes\nYes\nYes\nNo\nYes\nNo\nYes\nYes\nNo\nYes\nYes\nNo\nYes\n"},
+        {"K = 0 writes nothing", "1 2 3 4 5 6\n0\n", ""},
+        {"K = 0 ignores later tokens", "1 2 3 4 5 6 0 6 7", ""},
+        {"no line structure, no final newline", "1 2 3 4 5 6 2 6 7", "Yes\nNo\n"},
+        // One period sums past 2^32: only exact totals keep 4 unreachable.
+        {"face values near 2^32", "4294967292 4294967292 4294967292 4294967292 4294967292 4294967292\n7\n"
+         "4 4294967292 8589934584 4294967296 21474836460 21474836456 0\n",
+         "No\nYes\nYes\nNo\nYes\nNo\nYes\n"},
+        {"largest face values", "4294967295 4294967295 4294967295 4294967295 4294967295 4294967295\n5\n"
+         "1 4294967295 4294967296 12884901885 12884901886\n",
+         "No\nYes\nNo\nYes\nNo\n"},
+        // Faces 2 and 3 never reach the bottom; the score stays 0.
+        {"only zeros reach the bottom", "0 0 7 7 0 0\n5\n0 7 14 1 18446744073709551615\n", "Yes\nNo\nNo\nNo\nNo\n"},
+        {"all faces 0", "0 0 0 0 0 0\n4\n5 0 3 0\n", "No\nYes\nNo\nYes\n"},
+        // An unreadable or missing query ends the answers.
+        {"non-numeric query", "1 2 3 4 5 6\n3\n6 x 8\n", "Yes\n"},
+        {"fewer queries than K", "1 2 3 4 5 6\n3\n6\n", "Yes\n"},
+    });
 }
 
 // Far above what step-by-step rolling reaches in time.

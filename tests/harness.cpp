@@ -251,6 +251,10 @@ void check_table(std::string_view program, std::initializer_list<io_case> cases)
     }
 }
 
+void check_table(std::span<const char* const> programs, std::initializer_list<io_case> cases) {
+    for (const char* p : programs) check_table(p, cases);
+}
+
 std::int64_t uniform(rng& g, std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(g);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ struct io_case {
 
 // Runs every row: exit status 0, no timeout, output equal byte for byte.
 void check_table(std::string_view program, std::initializer_list<io_case> cases);
+// The same rows for each of several programs that must give the same answers.
+void check_table(std::span<const char* const> programs, std::initializer_list<io_case> cases);
 // The same for one input.
 void expect_output(std::string_view program, std::string_view input, std::string_view expected);
 

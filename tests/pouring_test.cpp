@@ -17,37 +17,34 @@ namespace {
 const char* const programs[] = {"pourer", "pourer-alt"};
 
 TEST(pouring, answers_table) {
-    for (const char* p : programs) {
-        SCOPED_TRACE(p);
-        harness::check_table(p, {
-            {"8 5 3 halves", "8 5 3\n8 0 0\n4 4 0\n", "7\n"},
-            {"targets in another vessel order", "8 5 3\n8 0 0\n0 4 4\n", "7\n"},
-            {"same vessels numbered the other way", "3 5 8\n0 0 8\n4 0 4\n", "7\n"},
-            {"two pours into vessel 2", "6 8 6\n2 2 2\n0 6 0\n", "2\n"},
-            {"start already an assignment", "5 0 5\n5 0 0\n0 0 5\n", "0\n"},
-            {"one pour", "2 2 2\n1 1 1\n2 1 0\n", "1\n"},
-            {"target total differs", "2 2 2\n1 1 1\n0 0 2\n", "-1\n"},
-            {"all full: nothing can move", "3 4 5\n3 4 5\n2 5 5\n", "-1\n"},
-            {"all full, targets permuted", "3 4 5\n3 4 5\n5 3 4\n", "0\n"},
-            {"capacity 0 never receives", "0 2 3\n0 2 1\n1 1 1\n", "-1\n"},
-            {"capacity 0 vessel, one pour", "0 2 3\n0 2 1\n3 0 0\n", "1\n"},
-            {"all amounts 0, target not", "0 0 0\n0 0 0\n1 0 0\n", "-1\n"},
-            {"all amounts 0 in real vessels", "5 5 5\n0 0 0\n0 0 1\n", "-1\n"},
-            {"all amounts 0, target 0", "5 5 5\n0 0 0\n0 0 0\n", "0\n"},
-            {"same total, unreachable", "1000000 999999 2000000\n1000000 0 0\n500000 500000 0\n", "-1\n"},
-            {"large capacities, one pour", "1000000 999999 2000000\n1000000 0 0\n999999 0 1\n", "1\n"},
-            // Totals far beyond any dense table, with only a handful of states.
-            {"huge total, two pours", "2147483647 1 1\n2147483647 0 0\n2147483645 1 1\n", "2\n"},
-            {"huge total, unreachable", "1073741823 1073741823 1\n1073741823 1073741823 0\n1073741822 1073741822 2\n", "-1\n"},
-            {"total above 2^31, one pour", "1073741823 1073741823 1073741824\n1073741823 1073741823 1073741823\n1073741824 1073741822 1073741823\n", "1\n"},
-            {"total above 2^31, unreachable", "1073741823 1073741823 1073741824\n1073741823 1073741823 1073741823\n1073741822 1073741822 1073741825\n", "-1\n"},
-            // 13 times this total wraps past 2^32: counts must still be kept.
-            {"total 330382100", "330382100 1 4\n330382100 0 0\n330382097 1 2\n", "4\n"},
-            // Reading stops at the bad token; the last target stays 0.
-            {"unreadable target token", "8 5 3\n8 0 0\n4 x 4\n", "-1\n"},
-            {"input ends early, missing targets 0", "8 5 3\n0 0 0\n", "0\n"},
-        });
-    }
+    harness::check_table(programs, {
+        {"8 5 3 halves", "8 5 3\n8 0 0\n4 4 0\n", "7\n"},
+        {"targets in another vessel order", "8 5 3\n8 0 0\n0 4 4\n", "7\n"},
+        {"same vessels numbered the other way", "3 5 8\n0 0 8\n4 0 4\n", "7\n"},
+        {"two pours into vessel 2", "6 8 6\n2 2 2\n0 6 0\n", "2\n"},
+        {"start already an assignment", "5 0 5\n5 0 0\n0 0 5\n", "0\n"},
+        {"one pour", "2 2 2\n1 1 1\n2 1 0\n", "1\n"},
+        {"target total differs", "2 2 2\n1 1 1\n0 0 2\n", "-1\n"},
+        {"all full: nothing can move", "3 4 5\n3 4 5\n2 5 5\n", "-1\n"},
+        {"all full, targets permuted", "3 4 5\n3 4 5\n5 3 4\n", "0\n"},
+        {"capacity 0 never receives", "0 2 3\n0 2 1\n1 1 1\n", "-1\n"},
+        {"capacity 0 vessel, one pour", "0 2 3\n0 2 1\n3 0 0\n", "1\n"},
+        {"all amounts 0, target not", "0 0 0\n0 0 0\n1 0 0\n", "-1\n"},
+        {"all amounts 0 in real vessels", "5 5 5\n0 0 0\n0 0 1\n", "-1\n"},
+        {"all amounts 0, target 0", "5 5 5\n0 0 0\n0 0 0\n", "0\n"},
+        {"same total, unreachable", "1000000 999999 2000000\n1000000 0 0\n500000 500000 0\n", "-1\n"},
+        {"large capacities, one pour", "1000000 999999 2000000\n1000000 0 0\n999999 0 1\n", "1\n"},
+        // Totals far beyond any dense table, with only a handful of states.
+        {"huge total, two pours", "2147483647 1 1\n2147483647 0 0\n2147483645 1 1\n", "2\n"},
+        {"huge total, unreachable", "1073741823 1073741823 1\n1073741823 1073741823 0\n1073741822 1073741822 2\n", "-1\n"},
+        {"total above 2^31, one pour", "1073741823 1073741823 1073741824\n1073741823 1073741823 1073741823\n1073741824 1073741822 1073741823\n", "1\n"},
+        {"total above 2^31, unreachable", "1073741823 1073741823 1073741824\n1073741823 1073741823 1073741823\n1073741822 1073741822 1073741825\n", "-1\n"},
+        // 13 times this total wraps past 2^32: counts must still be kept.
+        {"total 330382100", "330382100 1 4\n330382100 0 0\n330382097 1 2\n", "4\n"},
+        // Reading stops at the bad token; the last target stays 0.
+        {"unreadable target token", "8 5 3\n8 0 0\n4 x 4\n", "-1\n"},
+        {"input ends early, missing targets 0", "8 5 3\n0 0 0\n", "0\n"},
+    });
 }
 
 using triple = std::array<std::int64_t, 3>;

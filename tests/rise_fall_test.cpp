@@ -16,41 +16,39 @@ const char* const programs[] = {"ridgeline", "ridgeline-alt"};
 // Both programs give these answers. Lengths are worked out from the split into
 // maximal stretches that rise strictly and then fall strictly.
 TEST(rise_fall, both_programs_table) {
-    for (const char* p : programs) {
-        harness::check_table(p, {
-            {"one value", "1\n5\n2\n1 7\n1 -3\n", "1\n1\n"},
-            {"two values", "2\n1 2\n3\n1 5\n2 9\n1 3\n", "2\n2\n2\n"},
-            // 1 3 6 4 5 | 7 3 6 4 5 | 7 3 6 4 0 | 7 -1 6 4 0
-            {"first worked sequence", "5\n1 3 2 4 5\n4\n3 6\n1 7\n5 0\n2 -1\n", "4\n3\n4\n4\n"},
-            // 5 4 3 2 7 1 | 5 4 9 2 7 1 | 5 4 9 2 7 8
-            {"second worked sequence", "6\n5 4 3 6 7 1\n3\n4 2\n3 9\n6 8\n", "4\n3\n3\n"},
-            {"no assignments", "3\n1 2 3\n0\n", ""},
-            // Compared as unsigned numbers the first two steps would fall.
-            {"signed 64-bit extremes",
-             "4\n-9223372036854775808 9223372036854775807 0 -9223372036854775808\n2\n"
-             "3 -9223372036854775807\n4 9223372036854775807\n",
-             "4\n3\n"},
-            // 9 5 4 2 1 7: the first stretch has its peak at 0 and is the longest.
-            {"starts by falling", "6\n9 5 6 2 1 7\n2\n3 4\n3 8\n", "5\n4\n"},
-            // 3 1 2 5 7 9 | 3 4 2 5 7 9: the last stretch peaks at the end.
-            {"ends by rising", "6\n3 1 2 5 4 9\n2\n5 7\n2 4\n", "5\n4\n"},
-            // 1 10 2 9 3 | 1 10 7 9 3; had 10 not been stored, 1 5 7 9 3 gives 5.
-            {"step kinds kept", "5\n1 5 2 9 3\n2\n2 10\n3 7\n", "3\n3\n"},
-            {"positions outside the sequence are ignored", "3\n1 2 3\n4\n0 5\n4 0\n4294967295 9\n2 0\n",
-             "3\n3\n3\n2\n"},
-            {"no values", "0\n2\n1 5\n0 3\n", "0\n0\n"},
-            {"equal neighbours at the start", "4\n1 2 2 1\n1\n4 1\n", "2\n"},
-            // 0 3 1 2 5 5 splits as 0 3 1 | 1 2 5 | 5; then 0 3 1 | 1 2 5 6.
-            {"equal neighbours at both ends", "6\n3 3 1 2 5 5\n2\n1 0\n6 6\n", "3\n4\n"},
-            // 1 2 2 4 5 | 1 2 3 4 5 | 1 2 3 3 5
-            {"equal neighbours made and removed", "5\n1 2 3 4 5\n3\n3 2\n3 3\n4 3\n", "3\n5\n3\n"},
-            {"all equal", "3\n7 7 7\n2\n2 7\n2 8\n", "1\n3\n"},
-            {"two equal values", "2\n4 4\n2\n1 5\n2 5\n", "2\n1\n"},
-            {"a missing token ends the run", "3\n1 2 3\n3\n1 5\n2\n", "2\n"},
-            {"a non-numeric token ends the run", "3\n1 2 3\n3\n1 5\nx 1\n3 0\n", "2\n"},
-            {"missing values: nothing is asked", "4\n1 2\n", ""},
-        });
-    }
+    harness::check_table(programs, {
+        {"one value", "1\n5\n2\n1 7\n1 -3\n", "1\n1\n"},
+        {"two values", "2\n1 2\n3\n1 5\n2 9\n1 3\n", "2\n2\n2\n"},
+        // 1 3 6 4 5 | 7 3 6 4 5 | 7 3 6 4 0 | 7 -1 6 4 0
+        {"first worked sequence", "5\n1 3 2 4 5\n4\n3 6\n1 7\n5 0\n2 -1\n", "4\n3\n4\n4\n"},
+        // 5 4 3 2 7 1 | 5 4 9 2 7 1 | 5 4 9 2 7 8
+        {"second worked sequence", "6\n5 4 3 6 7 1\n3\n4 2\n3 9\n6 8\n", "4\n3\n3\n"},
+        {"no assignments", "3\n1 2 3\n0\n", ""},
+        // Compared as unsigned numbers the first two steps would fall.
+        {"signed 64-bit extremes",
+         "4\n-9223372036854775808 9223372036854775807 0 -9223372036854775808\n2\n"
+         "3 -9223372036854775807\n4 9223372036854775807\n",
+         "4\n3\n"},
+        // 9 5 4 2 1 7: the first stretch has its peak at 0 and is the longest.
+        {"starts by falling", "6\n9 5 6 2 1 7\n2\n3 4\n3 8\n", "5\n4\n"},
+        // 3 1 2 5 7 9 | 3 4 2 5 7 9: the last stretch peaks at the end.
+        {"ends by rising", "6\n3 1 2 5 4 9\n2\n5 7\n2 4\n", "5\n4\n"},
+        // 1 10 2 9 3 | 1 10 7 9 3; had 10 not been stored, 1 5 7 9 3 gives 5.
+        {"step kinds kept", "5\n1 5 2 9 3\n2\n2 10\n3 7\n", "3\n3\n"},
+        {"positions outside the sequence are ignored", "3\n1 2 3\n4\n0 5\n4 0\n4294967295 9\n2 0\n",
+         "3\n3\n3\n2\n"},
+        {"no values", "0\n2\n1 5\n0 3\n", "0\n0\n"},
+        {"equal neighbours at the start", "4\n1 2 2 1\n1\n4 1\n", "2\n"},
+        // 0 3 1 2 5 5 splits as 0 3 1 | 1 2 5 | 5; then 0 3 1 | 1 2 5 6.
+        {"equal neighbours at both ends", "6\n3 3 1 2 5 5\n2\n1 0\n6 6\n", "3\n4\n"},
+        // 1 2 2 4 5 | 1 2 3 4 5 | 1 2 3 3 5
+        {"equal neighbours made and removed", "5\n1 2 3 4 5\n3\n3 2\n3 3\n4 3\n", "3\n5\n3\n"},
+        {"all equal", "3\n7 7 7\n2\n2 7\n2 8\n", "1\n3\n"},
+        {"two equal values", "2\n4 4\n2\n1 5\n2 5\n", "2\n1\n"},
+        {"a missing token ends the run", "3\n1 2 3\n3\n1 5\n2\n", "2\n"},
+        {"a non-numeric token ends the run", "3\n1 2 3\n3\n1 5\nx 1\n3 0\n", "2\n"},
+        {"missing values: nothing is asked", "4\n1 2\n", ""},
+    });
 }
 
 TEST(rise_fall, ridgeline_reads_every_assignment) {
