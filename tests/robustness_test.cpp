@@ -1,8 +1,12 @@
 // Every built program, on hostile input, must end by itself with status 0 and
-// write nothing to standard error (the sanitizer build reports there).
+// write nothing to standard error (the sanitizer build reports there). Beside
+// a fixed sweep, each program replays its regression corpus: the inputs in
+// fuzz/regressions/<program>/ that once crashed, hung or ate memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <iterator>
@@ -60,6 +64,20 @@ std::string with_nul(const std::string& example) {
     return s;
 }
 
+// The examples sit at <root>/<folder>/examples/<program>.in, so the corpus is
+// found from any one of them without a path of its own from the build.
+std::filesystem::path regressions_root() {
+    return std::filesystem::path(programs[0].example).parent_path().parent_path().parent_path() / "fuzz" /
+           "regressions";
+}
+
+void expect_clean_end(const harness::result& r) {
+    EXPECT_FALSE(r.timed_out) << "killed after the time limit";
+    EXPECT_EQ(r.signal, 0) << "ended by a signal";
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+}
+
 // Names the program in test listings instead of dumping its bytes.
 void PrintTo(const program_info& p, std::ostream* os) { *os << p.name; }
 
@@ -85,11 +103,23 @@ TEST_P(hostile, ends_cleanly) {
     };
     for (const auto& [what, input] : inputs) {
         SCOPED_TRACE(std::string(p.name) + " on " + what + ": " + harness::show(input.substr(0, 200)));
-        harness::result r = harness::run(p.name, input);
-        EXPECT_FALSE(r.timed_out) << "killed after the time limit";
-        EXPECT_EQ(r.signal, 0) << "ended by a signal";
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        expect_clean_end(harness::run(p.name, input));
+    }
+}
+
+TEST_P(hostile, replays_regressions) {
+    const program_info& p = GetParam();
+    const std::filesystem::path dir = regressions_root() / p.name;
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no regression files in " << dir;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << "empty regression folder " << dir;
+    for (const auto& file : files) {
+        const std::string input = read_file(file.string());
+        SCOPED_TRACE(std::string(p.name) + " on " + file.filename().string() + ": " + harness::show(input.substr(0, 200)));
+        expect_clean_end(harness::run(p.name, input));
     }
 }
 
@@ -100,5 +130,17 @@ INSTANTIATE_TEST_SUITE_P(all_programs, hostile, testing::ValuesIn(programs),
                                  if (c == '-') c = '_';
                              return n;
                          });
+
+// A folder named after no program would never be replayed.
+TEST(regressions, every_folder_names_a_built_program) {
+    const std::filesystem::path root = regressions_root();
+    ASSERT_TRUE(std::filesystem::is_directory(root)) << "no regression corpus at " << root;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(std::any_of(std::begin(programs), std::end(programs),
+                                [&](const program_info& p) { return name == p.name; }))
+            << "regression folder of no program: " << entry.path();
+    }
+}
 
 }  // namespace
