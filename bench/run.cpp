@@ -93,6 +93,7 @@ struct options {
     u64 seed = 1;
     std::string bin, tools, tmp;
     std::string vs;  // programs of the build to compare with; empty: none
+    std::string data;  // file that gets one tab-separated line per measured size; empty: none
     bool probe = false;
     std::vector<double> probe_limits = {1, 60};
     bool baseline = true;
@@ -420,6 +421,15 @@ void print_size_row(const options& o, const program& p, const char* shape, u64 s
         std::printf(" %s | %s | %s | %s |\n", cpu_text(m.before).c_str(), ratio_text(m.speedup).c_str(),
                     mib_text(m.after.maxrss_kb).c_str(), mib_text(m.before.maxrss_kb).c_str());
     std::fflush(stdout);
+    // For plots: program, shape, size, CPU seconds after and before (-1: none or failed).
+    if (!o.data.empty()) {
+        if (FILE* f = std::fopen(o.data.c_str(), "a")) {
+            auto cpu = [](const measured& x) { return x.ok ? x.cpu_median : -1.0; };
+            std::fprintf(f, "%s\t%s\t%llu\t%.6f\t%.6f\n", p.name, shape, static_cast<unsigned long long>(size),
+                         cpu(m.after), o.vs.empty() ? -1.0 : cpu(m.before));
+            std::fclose(f);
+        }
+    }
 }
 
 int run_ladders(const options& o) {
@@ -621,6 +631,8 @@ const char* usage =
     "  --vs DIR                  also run the programs in DIR (an older build) on every\n"
     "                            instance, in turn with the new ones, and show CPU times\n"
     "                            and peak memory side by side with their ratio\n"
+    "  --data FILE               append a tab-separated line per size (program, shape,\n"
+    "                            size, CPU seconds, CPU seconds before) for bench/plot\n"
     "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n";
 
 template <class T, class F>
@@ -699,6 +711,8 @@ int main(int argc, char** argv) {
             std::sort(o.probe_limits.begin(), o.probe_limits.end());
         } else if (a == "--bin") {
             o.bin = value();
+        } else if (a == "--data") {
+            o.data = value();
         } else if (a == "--vs") {
             o.vs = value();
         } else if (a == "--tmp") {
