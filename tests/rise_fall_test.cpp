@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ const char* const programs[] = {"ridgeline", "ridgeline-alt"};
 
 // Both programs give these answers. Lengths are worked out from the split into
 // maximal stretches that rise strictly and then fall strictly.
-TEST(rise_fall, both_programs_table) {
+TEST(ridgeline, both_programs_table) {
     harness::check_table(programs, {
         {"one value", "1\n5\n2\n1 7\n1 -3\n", "1\n1\n"},
         {"two values", "2\n1 2\n3\n1 5\n2 9\n1 3\n", "2\n2\n2\n"},
@@ -51,24 +52,26 @@ TEST(rise_fall, both_programs_table) {
     });
 }
 
-TEST(rise_fall, ridgeline_reads_every_assignment) {
-    harness::check_table("ridgeline", {
-        {"one value, assignments read", "1\n5\n3\n1 2\n9 9\n1 0\n", "1\n1\n1\n"},
-        {"one value, missing assignment", "1\n5\n2\n1 2\n", "1\n"},
+// With one value every assignment is still read, and an unreadable one ends the run.
+TEST(ridgeline, one_value_reads_every_assignment) {
+    harness::check_table(programs, {
+        {"assignments read", "1\n5\n3\n1 2\n9 9\n1 0\n", "1\n1\n1\n"},
+        {"missing assignment", "1\n5\n2\n1 2\n", "1\n"},
+        {"no assignment tokens", "1\n5\n2\n", ""},
+        {"huge count, nothing after it", "1 5 1000000000000000000", ""},
+        {"non-numeric assignment", "1\n5\n2\nx", ""},
     });
 }
 
-TEST(rise_fall, ridgeline_alt_own_rules) {
+TEST(ridgeline_alt, own_rules) {
     harness::check_table("ridgeline-alt", {
-        {"one value, assignments not read", "1\n5\n2\n", "1\n1\n"},
-        {"one value, tokens after the count ignored", "1\n5\n2\nx", "1\n1\n"},
         {"negative count writes nothing", "3\n1 2 3\n-4\n1 5\n", ""},
         {"negative length counts as no values", "-2\n1\n4 5\n", "0\n"},
     });
 }
 
 // Each answer must be out while the program waits for the next assignment.
-TEST(rise_fall, answers_before_next_assignment) {
+TEST(ridgeline, answers_before_next_assignment) {
     for (const char* p : programs) {
         SCOPED_TRACE(p);
         harness::session s(p);
@@ -84,15 +87,6 @@ TEST(rise_fall, answers_before_next_assignment) {
         EXPECT_EQ(r.out, "4\n3\n4\n4\n");
         EXPECT_EQ(r.exit_code, 0);
     }
-}
-
-TEST(rise_fall, alt_answers_one_value_without_assignments) {
-    harness::session s("ridgeline-alt");
-    s.send("1\n5\n3\n");
-    EXPECT_EQ(s.read_until(6), "1\n1\n1\n");
-    harness::result r = s.finish();
-    EXPECT_EQ(r.out, "1\n1\n1\n");
-    EXPECT_EQ(r.exit_code, 0);
 }
 
 // Tries every stretch of the sequence after each assignment.
@@ -125,6 +119,35 @@ std::string naive(const std::string& input) {
             best = std::max(best, b - a + 1);
         }
         out += std::to_string(best) + "\n";
+    }
+    return out;
+}
+
+// The recount as it was: walk the whole split after every assignment and keep
+// every negated stretch length in an ordered multiset; the smallest answers.
+std::string multiset_recount(const std::string& input) {
+    std::istringstream in(input);
+    std::int64_t n = 0, m = 0;
+    in >> n;
+    std::vector<std::int64_t> v(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+    for (auto& x : v) in >> x;
+    in >> m;
+    std::string out;
+    for (std::int64_t i = 0; i < m; ++i) {
+        std::int64_t p = 0, x = 0;
+        if (!(in >> p >> x)) break;
+        if (p >= 1 && p <= n) v[static_cast<std::size_t>(p - 1)] = x;
+        std::multiset<std::int32_t> length{0};
+        const std::size_t last = v.empty() ? 0 : v.size() - 1;
+        for (std::size_t s = 0; !v.empty();) {
+            std::size_t e = s;
+            while (e < last && v[e] < v[e + 1]) ++e;
+            while (e < last && v[e + 1] < v[e]) ++e;
+            length.insert(-static_cast<std::int32_t>(e - s + 1));
+            if (e >= last) break;
+            s = v[e] == v[e + 1] ? e + 1 : e;
+        }
+        out += std::to_string(-*length.begin()) + "\n";
     }
     return out;
 }
@@ -181,16 +204,18 @@ std::string tied_instance(harness::rng& g, int size) {
     return s;
 }
 
-TEST(rise_fall, stress_distinct_neighbours) {
+TEST(ridgeline, stress_distinct_neighbours) {
     harness::stress({.seed = 2101, .iterations = 250, .max_size = 40}, valid_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("naive", naive)});
+                     harness::model_side("naive", naive),
+                     harness::model_side("multiset recount", multiset_recount)});
 }
 
-TEST(rise_fall, stress_equal_neighbours_and_outside_positions) {
+TEST(ridgeline, stress_equal_neighbours_and_outside_positions) {
     harness::stress({.seed = 2202, .iterations = 250, .max_size = 40}, tied_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("naive", naive)});
+                     harness::model_side("naive", naive),
+                     harness::model_side("multiset recount", multiset_recount)});
 }
 
 }  // namespace
