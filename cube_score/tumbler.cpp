@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 
 #include "cube_roll.hpp"
+#include "io.hpp"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool reaches(const score_period& p, std::uint64_t x) {
     return false;
 }
 
-void run(std::istream& in, std::ostream& out) {
+void run(io::reader& in, io::writer& out) {
     orientation faces{};  // face values by face index
     for (auto& v : faces) in >> v;
     std::uint32_t k = 0;
@@ -81,7 +81,4 @@ void run(std::istream& in, std::ostream& out) {
 
 }  // namespace
 
-int main() {
-    run(std::cin, std::cout);
-    return 0;
-}
+IO_MAIN(run, io::tied)

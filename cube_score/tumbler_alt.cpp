@@ -8,11 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <utility>
 #include <vector>
 
 #include "cube_roll.hpp"
+#include "io.hpp"
 
 namespace {
 
@@ -119,7 +119,7 @@ bool answer(roller& r, const orientation& start, std::uint64_t x) {
     return r.scores.contains(static_cast<std::int64_t>(x));  // holds no score above the total
 }
 
-void run(std::istream& in, std::ostream& out) {
+void run(io::reader& in, io::writer& out) {
     roller r;
     for (auto& v : r.o) in >> v;
     const orientation start = r.o;
@@ -134,7 +134,4 @@ void run(std::istream& in, std::ostream& out) {
 
 }  // namespace
 
-int main() {
-    run(std::cin, std::cout);
-    return 0;
-}
+IO_MAIN(run, io::tied)

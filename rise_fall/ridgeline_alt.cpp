@@ -7,8 +7,9 @@
 // Cost: O(n) per assignment, 8 bytes per value; n times q up to about 10^9 per second.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <vector>
+
+#include "io.hpp"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::int32_t longest_stretch(const std::vector<std::int64_t>& arr) {
     }
 }
 
-void run(std::istream& in, std::ostream& out) {
+void run(io::reader& in, io::writer& out) {
     std::int64_t n = 0, m = 0;
     if (!(in >> n)) return;
     // Grown as the values arrive, so that a count the input does not back
@@ -59,14 +60,11 @@ void run(std::istream& in, std::ostream& out) {
         if (p >= 1 && p <= n) arr[static_cast<std::size_t>(p - 1)] = x;
         // No values give no stretch at all; one value is a stretch of 1.
         const std::int32_t longest = n < 2 ? (n == 1 ? 1 : 0) : longest_stretch(arr);
-        out << longest << '\n' << std::flush;
+        out << longest << '\n';
+        out.flush();
     }
 }
 
 }  // namespace
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    run(std::cin, std::cout);
-    return 0;
-}
+IO_MAIN(run, io::tied)
