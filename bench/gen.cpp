@@ -18,33 +18,15 @@
 #include <utility>
 #include <vector>
 
+#include "seeded.hpp"
+
 namespace {
 
 using u64 = std::uint64_t;
 using i64 = std::int64_t;
 __extension__ typedef unsigned __int128 u128;  // no pedantic warning
 
-// splitmix64: small, fast and the same on every platform.
-struct rng {
-    u64 s;
-    u64 next() {
-        u64 z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    u64 below(u64 n) { return n == 0 ? 0 : static_cast<u64>((static_cast<u128>(next()) * n) >> 64); }
-    // Uniform in lo..hi, both included.
-    i64 range(i64 lo, i64 hi) {
-        const u64 span = static_cast<u64>(hi) - static_cast<u64>(lo);
-        const u64 off = span == ~u64{0} ? next() : below(span + 1);
-        return static_cast<i64>(static_cast<u64>(lo) + off);
-    }
-    template <class T>
-    void shuffle(std::vector<T>& v) {
-        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[below(i)]);
-    }
-};
+using seeded::rng;
 
 // Buffered writer for standard output.
 struct writer {

@@ -403,8 +403,7 @@ int run_ladders(const options& o) {
             }
             if (any && o.baseline) {
                 note(std::string("read only ") + p.name + " " + l.shape + " " + std::to_string(best.size));
-                const std::vector<std::string> reader = {o.tools + "/bench-read", p.detached ? "detached" : "synced",
-                                                         p.words ? "words" : "ints"};
+                const std::vector<std::string> reader = {o.tools + "/bench-read", p.words ? "words" : "ints"};
                 best.read = repeat(o, reader, kept, o.runs, o.limit);
                 best.has_read = true;
             }

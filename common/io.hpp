@@ -213,19 +213,25 @@ private:
         // Largest magnitude that fits; a negative signed value may go one further.
         constexpr auto type_max = static_cast<U>(std::numeric_limits<T>::max());
         const U limit = std::is_signed_v<T> && negative ? static_cast<U>(type_max + 1u) : type_max;
+        // magnitude * 10 + d stays within limit while magnitude < cap, or
+        // magnitude == cap and d <= last.
+        const U cap = static_cast<U>(limit / 10u), last = static_cast<U>(limit % 10u);
         U magnitude = 0;
         bool any_digit = false, overflow = false;
         for (;;) {
-            while (pos_ < end_ && is_digit(static_cast<unsigned char>(*pos_))) {
-                const auto d = static_cast<U>(*pos_ - '0');
-                ++pos_;
-                any_digit = true;
-                if (overflow || magnitude > (limit - d) / 10u) {
-                    overflow = true;
-                } else {
+            const char* p = pos_;
+            while (p < end_ && is_digit(static_cast<unsigned char>(*p))) {
+                const auto d = static_cast<U>(*p - '0');
+                ++p;
+                if (magnitude < cap || (magnitude == cap && d <= last)) {
                     magnitude = static_cast<U>(magnitude * 10u + d);
+                } else {
+                    overflow = true;
+                    magnitude = cap + 1u;  // stays out of range for the digits to come
                 }
             }
+            any_digit = any_digit || p != pos_;
+            pos_ = p;
             if (pos_ < end_ || !refill()) break;
         }
         if (!any_digit) {

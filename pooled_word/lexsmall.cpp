@@ -1,34 +1,42 @@
 // Smallest word of |a| characters from the pooled characters of a and b.
+// Characters compare as signed 8-bit values, so bytes from 0x80 come first.
+// Cost: linear time, one 256-entry count; about 2 bytes of memory per input
+// character (30 MB of words take well under a second).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
-#include <vector>
 
-std::string a, b;
-std::vector<std::int8_t> v;  // the pool; characters compare as signed 8-bit values
+#include "io.hpp"
 
-// Counting sort: there are only 256 distinct characters, so this is linear.
-void sort_pool() {
+struct words {
+    std::string a, b;
+};
+
+words read_words(io::reader& in) {
+    words w;
+    in >> w.a >> w.b;
+    return w;
+}
+
+// A counting sort of the pool, cut at |a|: there are only 256 distinct
+// characters, visited once each in signed order.
+std::string smallest_word(const words& w) {
     std::size_t count[256] = {};
-    for (std::int8_t c : v) ++count[static_cast<std::uint8_t>(c)];
-    std::size_t k = 0;
-    for (int c = -128; c <= 127; ++c)
-        for (std::size_t i = count[static_cast<std::uint8_t>(c)]; i > 0; --i) v[k++] = static_cast<std::int8_t>(c);
+    for (char c : w.a) ++count[static_cast<unsigned char>(c)];
+    for (char c : w.b) ++count[static_cast<unsigned char>(c)];
+    std::string word;
+    word.reserve(w.a.size());
+    for (int c = -128; c <= 127 && word.size() < w.a.size(); ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::size_t take = std::min(count[byte], w.a.size() - word.size());
+        word.append(take, static_cast<char>(byte));
+    }
+    return word;
 }
 
-void solve() {
-    std::cin >> a >> b;
-    v.resize(a.size() + b.size());
-    std::string pooled = a + b;
-    for (std::size_t i = 0; i < pooled.size(); ++i) v[i] = static_cast<std::int8_t>(pooled[i]);
-    sort_pool();
-    std::string word(a.size(), '\0');
-    for (std::size_t i = 0; i < a.size(); ++i) word[i] = static_cast<char>(v[i]);
-    std::cout << word;  // no line end
+void run(io::reader& in, io::writer& out) {
+    out << smallest_word(read_words(in));  // no line end
 }
 
-int main() {
-    solve();
-    return 0;
-}
+IO_MAIN(run, io::tied)
