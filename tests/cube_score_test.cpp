@@ -123,25 +123,6 @@ TEST(tumbler, a_million_scores_stay_findable) {
     }
 }
 
-// Each answer must be out before the next query is sent.
-TEST(tumbler, answers_each_query_before_the_next) {
-    for (const char* p : programs) {
-        SCOPED_TRACE(p);
-        harness::session s(p);
-        s.send("1 2 3 4 5 6\n4\n");
-        s.send("14\n");
-        EXPECT_EQ(s.read_until(4), "Yes\n");
-        s.send("7\n");
-        EXPECT_EQ(s.read_until(7), "Yes\nNo\n");
-        s.send("100\n");
-        EXPECT_EQ(s.read_until(10), "Yes\nNo\nNo\n");
-        s.send("6\n");
-        harness::result r = s.finish();
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, "Yes\nNo\nNo\nYes\n");
-    }
-}
-
 // Random faces; queries near totals actually reached (found by rolling with
 // the shared rolls) and random values up to the largest of them.
 std::string random_instance(harness::rng& g, int size) {
@@ -243,6 +224,24 @@ TEST(tumbler_alt, queries_past_the_remembered_scores) {
     harness::stress({.seed = 71, .iterations = 8, .max_size = 40}, far_instance,
                     {harness::program_side("tumbler-alt"), harness::program_side("tumbler"),
                      harness::model_side("rolling", rolling_model)});
+}
+
+// Each answer must be out while the program waits for the next query: the
+// next one is sent only once the answer before it has arrived in full.
+TEST(tumbler, answers_each_query_before_the_next) {
+    const std::string opening = "10 20 1 3 40 5\n300\n";
+    harness::rng g(7007);
+    std::string queries;
+    for (int i = 0; i < 300; ++i) {
+        queries += std::to_string(harness::uniform(g, 0, 3000));
+        queries += '\n';
+    }
+    std::istringstream sent(queries), answers(rolling_model(opening + queries));
+    std::vector<harness::exchange> exchanges;
+    for (std::string query, answer; std::getline(sent, query) && std::getline(answers, answer);)
+        exchanges.push_back({query + "\n", answer + "\n"});
+    ASSERT_EQ(exchanges.size(), 300u);
+    for (const char* p : programs) harness::expect_exchanges(p, opening, exchanges);
 }
 
 }  // namespace

@@ -70,25 +70,6 @@ TEST(ridgeline_alt, own_rules) {
     });
 }
 
-// Each answer must be out while the program waits for the next assignment.
-TEST(ridgeline, answers_before_next_assignment) {
-    for (const char* p : programs) {
-        SCOPED_TRACE(p);
-        harness::session s(p);
-        s.send("5\n1 3 2 4 5\n4\n3 6\n");
-        EXPECT_EQ(s.read_until(2), "4\n");
-        s.send("1 7\n");
-        EXPECT_EQ(s.read_until(4), "4\n3\n");
-        s.send("5 0\n");
-        EXPECT_EQ(s.read_until(6), "4\n3\n4\n");
-        s.send("2 -1\n");
-        EXPECT_EQ(s.read_until(8), "4\n3\n4\n4\n");
-        harness::result r = s.finish();
-        EXPECT_EQ(r.out, "4\n3\n4\n4\n");
-        EXPECT_EQ(r.exit_code, 0);
-    }
-}
-
 // Tries every stretch of the sequence after each assignment.
 std::string naive(const std::string& input) {
     std::istringstream in(input);
@@ -162,8 +143,7 @@ std::int64_t pick_value(harness::rng& g, std::int64_t lo, std::int64_t hi) {
 }
 
 // Sequences with distinct neighbours all the way through.
-std::string valid_instance(harness::rng& g, int size) {
-    const std::int64_t n = size, q = harness::uniform(g, 0, 40);
+std::string valid_instance(harness::rng& g, std::int64_t n, std::int64_t q) {
     std::vector<std::int64_t> v(static_cast<std::size_t>(n));
     auto fits = [&](std::size_t i, std::int64_t x) {
         return (i == 0 || v[i - 1] != x) && (i + 1 == v.size() || v[i + 1] != x);
@@ -205,7 +185,8 @@ std::string tied_instance(harness::rng& g, int size) {
 }
 
 TEST(ridgeline, stress_distinct_neighbours) {
-    harness::stress({.seed = 2101, .iterations = 250, .max_size = 40}, valid_instance,
+    harness::stress({.seed = 2101, .iterations = 250, .max_size = 40},
+                    [](harness::rng& g, int size) { return valid_instance(g, size, harness::uniform(g, 0, 40)); },
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
                      harness::model_side("multiset recount", multiset_recount)});
@@ -216,6 +197,22 @@ TEST(ridgeline, stress_equal_neighbours_and_outside_positions) {
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
                      harness::model_side("multiset recount", multiset_recount)});
+}
+
+// Each answer must be out while the program waits for the next assignment:
+// the next one is sent only once the answer before it has arrived in full.
+TEST(ridgeline, answers_each_assignment_before_the_next) {
+    harness::rng g(2303);
+    const std::string instance = valid_instance(g, 60, 300);
+    // The lines after n, the values and q are the assignments.
+    std::size_t opening = 0;
+    for (int line = 0; line < 3; ++line) opening = instance.find('\n', opening) + 1;
+    std::istringstream assignments(instance.substr(opening)), answers(naive(instance));
+    std::vector<harness::exchange> exchanges;
+    for (std::string query, answer; std::getline(assignments, query) && std::getline(answers, answer);)
+        exchanges.push_back({query + "\n", answer + "\n"});
+    ASSERT_EQ(exchanges.size(), 300u);
+    for (const char* p : programs) harness::expect_exchanges(p, instance.substr(0, opening), exchanges);
 }
 
 }  // namespace
