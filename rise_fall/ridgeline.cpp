@@ -7,16 +7,19 @@
 // Neighbouring stretches normally share their valley. An equal step cannot be
 // part of any stretch, so there the split puts a boundary between the two
 // positions instead: one stretch ends left of it and the next begins right of it.
-// Cost: O(n log n) to start, O(log n) per assignment; about 100 bytes per
-// segment (two tree nodes) and 8 per value; n = q = 10^6 in about a second.
+// Both stores are flat arrays over positions and lengths with a word tree of
+// the positions in use, so a repair touches a few words instead of descending
+// two ordered sets.
+// Cost: O(n) to start, O(log64 n) per assignment; about 20 bytes per value;
+// n = q = 10^6 in about a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "io.hpp"
+#include "position_set.hpp"
 
 namespace {
 
@@ -25,18 +28,6 @@ struct segment {
 };
 
 std::uint32_t length(const segment& s) { return s.end - s.start + 1; }
-
-struct start_order {
-    bool operator()(const segment& a, const segment& b) const { return a.start < b.start; }
-};
-
-// Longest first; among equal lengths the leftmost first.
-struct length_comparator {
-    bool operator()(const segment& a, const segment& b) const {
-        const std::uint32_t la = length(a), lb = length(b);
-        return la != lb ? la > lb : a.start < b.start;
-    }
-};
 
 // -1 for a rising step, 1 for a falling one, 0 for an equal one.
 int step(std::int64_t left, std::int64_t right) { return (right < left) - (left < right); }
@@ -86,19 +77,40 @@ struct run_list {
 // The sequence with its split, stored by start and by length.
 struct ridge {
     std::vector<std::int64_t> values;
-    std::set<segment, start_order> segments;
-    std::set<segment, length_comparator> l_segments;
+    // The starts of the segments; peak_at and end_at complete the segment
+    // starting at each of them.
+    position_set segments;
+    std::vector<std::uint32_t> peak_at, end_at;
+    // How many segments have each length, and which lengths occur: the
+    // greatest of these is the longest segment.
+    std::vector<std::uint32_t> length_count;
+    position_set l_segments;
+
+    explicit ridge(std::vector<std::int64_t> v)
+        : values(std::move(v)),
+          segments(values.size()),
+          peak_at(values.size()),
+          end_at(values.size()),
+          length_count(values.size() + 1),
+          l_segments(values.size() + 1) {}
 
     std::uint32_t n() const { return static_cast<std::uint32_t>(values.size()); }
 
+    segment at(std::uint32_t start) const { return segment{start, peak_at[start], end_at[start]}; }
+
+    // A start already present keeps its segment.
     void insert(std::uint32_t start, std::uint32_t peak, std::uint32_t end) {
-        segments.insert(segment{start, peak, end});
-        l_segments.insert(segment{start, peak, end});
+        if (segments.contains(start)) return;
+        segments.insert(start);
+        peak_at[start] = peak;
+        end_at[start] = end;
+        if (length_count[end - start + 1]++ == 0) l_segments.insert(end - start + 1);
     }
 
     void erase(const segment& s) {
-        segments.erase(s);
-        l_segments.erase(s);
+        if (!segments.contains(s.start)) return;
+        segments.erase(s.start);
+        if (--length_count[length(s)] == 0) l_segments.erase(length(s));
     }
 
     // Inserts the split of values[a..last], treating last as the final position.
@@ -159,19 +171,19 @@ struct ridge {
             values[pos] = x;
             return;
         }
-        const auto it = std::prev(segments.upper_bound(segment{pos, pos, pos}));  // holds pos
         // The segment holding pos and at most one neighbour on each side.
+        const segment held = at(static_cast<std::uint32_t>(segments.prev(pos)));
         std::array<segment, max_removed> old{};
         std::size_t count = 0;
-        if (it != segments.begin()) {
-            // The boundary at s.start moves when it sits on a changed step.
-            const segment prev = *std::prev(it);
-            if (it->start == pos || (it->start + 1 == pos && left)) old[count++] = prev;
+        if (const std::int64_t before = segments.prev(std::int64_t{held.start} - 1); before != position_set::none) {
+            // The boundary at held.start moves when it sits on a changed step.
+            if (held.start == pos || (held.start + 1 == pos && left))
+                old[count++] = at(static_cast<std::uint32_t>(before));
         }
-        old[count++] = *it;
-        if (const auto nx = std::next(it); nx != segments.end()) {
+        old[count++] = held;
+        if (const std::int64_t after = segments.next(std::int64_t{held.start} + 1); after != position_set::none) {
             // A start at pos + 1 sits on the right step and moves only when it changed.
-            if (nx->start == pos + 1 && right) old[count++] = *nx;
+            if (after == std::int64_t{pos} + 1 && right) old[count++] = at(static_cast<std::uint32_t>(after));
         }
         for (std::size_t i = 0; i < count; ++i) erase(old[i]);
         values[pos] = x;
@@ -179,23 +191,25 @@ struct ridge {
     }
 
     std::uint32_t get() const {
-        if (l_segments.empty()) return values.empty() ? 0 : 1;
-        return length(*l_segments.begin());
+        const std::int64_t longest = l_segments.last();
+        if (longest == position_set::none) return values.empty() ? 0 : 1;
+        return static_cast<std::uint32_t>(longest);
     }
 };
 
 void run(io::reader& in, io::writer& out) {
     std::uint32_t n = 0, q = 0;
     if (!(in >> n)) return;
-    ridge r;
     // Grown as the values arrive, so that a count the input does not back
     // allocates nothing; a missing value leaves no assignment to answer.
-    r.values.reserve(n < (1u << 20) ? n : (1u << 20));
+    std::vector<std::int64_t> values;
+    values.reserve(n < (1u << 20) ? n : (1u << 20));
     for (std::uint32_t i = 0; i < n; ++i) {
         std::int64_t v = 0;
         if (!(in >> v)) return;
-        r.values.push_back(v);
+        values.push_back(v);
     }
+    ridge r(std::move(values));
     if (n > 1) r.decompose(0, n - 1);
     if (!(in >> q)) return;
     for (std::uint32_t i = 0; i < q; ++i) {
