@@ -2,7 +2,7 @@
 // The motion of (orientation, heading) is periodic, so one period of totals
 // answers every query by a remainder test.
 // Cost: at most 96 rolls, then O(97) per query; fixed memory (about 2 KiB);
-// any number of queries, about 10^8 per second.
+// any number of queries, about 2 * 10^7 per second, most of it reading them.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,9 @@
 // Past a fixed number of remembered scores the motion's period steps a query
 // back into the remembered range instead, so memory stays bounded however
 // large the queries are.
-// Cost: one roll and one hash insertion per score up to 2^20 scores, then O(1)
-// per query; at most about 24 MiB; any query values, about 10^7 queries per second.
+// Cost: one roll and one hash insertion per score up to 2^16 scores, then O(1)
+// per query; at most 1.5 MiB of scores; any query values, about 2 * 10^7
+// queries per second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,9 @@ namespace {
 constexpr std::uint32_t max_period = 96;
 
 // Scores remembered at most. Far above 2 * max_period, so once it is reached
-// the score has passed two whole periods (see step_back).
-constexpr std::size_t recorded_limit = std::size_t{1} << 20;
+// the score has passed two whole periods (see step_back); small enough that
+// the table (2^17 slots, 1 MiB) stays in cache for the lookups.
+constexpr std::size_t recorded_limit = std::size_t{1} << 16;
 
 // Hash set of the scores met: open addressing with linear probing over a
 // power-of-two table, far lighter than a node per score. Slot value 0 marks an

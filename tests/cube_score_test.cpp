@@ -108,7 +108,8 @@ TEST(tumbler, queries_beyond_2_to_32) {
 }
 
 // Every roll adds 2, so the scores are exactly the even numbers. The first
-// query makes a million scores; the rest look many of them up afterwards.
+// query reaches a million scores, far more than tumbler-alt remembers; the
+// rest look many of them up afterwards.
 TEST(tumbler, a_million_scores_stay_findable) {
     std::string input = "2 2 2 2 2 2\n3001\n2000000\n", expected = "Yes\n";
     for (std::uint64_t i = 0; i < 3000; ++i) {
@@ -200,8 +201,8 @@ TEST(tumbler, period_test_agrees_with_rolling) {
                      harness::model_side("rolling", rolling_model)});
 }
 
-// Small faces and queries up to a few million: tumbler-alt remembers at most
-// 2^20 scores, so most of these queries are stepped back by whole periods.
+// Small faces and queries up to a few hundred thousand: tumbler-alt remembers
+// at most 2^16 scores, so most of these queries are stepped back by whole periods.
 std::string far_instance(harness::rng& g, int size) {
     std::string input;
     for (int f = 0; f < 6; ++f) {
@@ -212,7 +213,7 @@ std::string far_instance(harness::rng& g, int size) {
     input += '\n';
     input += std::to_string(k);
     input += '\n';
-    const std::int64_t top = harness::uniform(g, 2500000, 4000000);
+    const std::int64_t top = harness::uniform(g, 200000, 400000);
     for (int i = 0; i < k; ++i) {
         input += std::to_string(harness::uniform(g, 0, top));
         input += '\n';
@@ -221,7 +222,7 @@ std::string far_instance(harness::rng& g, int size) {
 }
 
 TEST(tumbler_alt, queries_past_the_remembered_scores) {
-    harness::stress({.seed = 71, .iterations = 8, .max_size = 40}, far_instance,
+    harness::stress({.seed = 71, .iterations = 30, .max_size = 40}, far_instance,
                     {harness::program_side("tumbler-alt"), harness::program_side("tumbler"),
                      harness::model_side("rolling", rolling_model)});
 }
