@@ -25,6 +25,7 @@ constexpr std::uint32_t max_period = 96;
 // the score has passed two whole periods (see step_back); small enough that
 // the table (2^17 slots, 1 MiB) stays in cache for the lookups.
 constexpr std::size_t recorded_limit = std::size_t{1} << 16;
+static_assert(recorded_limit > 2 * max_period);
 
 // Hash set of the scores met: open addressing with linear probing over a
 // power-of-two table, far lighter than a node per score. Slot value 0 marks an
