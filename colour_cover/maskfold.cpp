@@ -15,7 +15,10 @@
 //
 // Cost: O(n * 2^R) time, R = colours left after the forced subtree is taken
 // (R <= K, and R <= half the vertices outside it); at most 28 bytes per vertex
-// (13 while counting); n * 2^R up to about 2 * 10^8 within one second.
+// (25 while counting), whatever K and the depth; within one second n * 2^R up
+// to about 2 * 10^8 (n = 2 * 10^5 at R = 10), n up to about 6 * 10^6 at R = 3.
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -206,40 +209,63 @@ plan make_plan(tree t, const instance& in) {
     return p;
 }
 
-// Connected sets that hold every required vertex and use only the colours
-// marked in `allowed` (entry p.bits always marked), summed over their counted
-// vertices nearest the root.
-std::int32_t count_within(const plan& p, const std::vector<char>& allowed, std::vector<std::int32_t>& g) {
-    std::int32_t total = 0;
+// A pass counts for `lanes` colour sets at once, which differ in the lowest
+// `lane_bits` colours: their products are independent, so the modular
+// multiplications of one vertex overlap instead of waiting on each other.
+constexpr std::uint32_t lane_bits = 2;
+constexpr std::uint32_t lanes = 1u << lane_bits;
+using lane_counts = std::array<std::int32_t, lanes>;
+
+// For each lane, the connected sets that hold every required vertex and use
+// only the colours of that lane's set, summed over their counted vertices
+// nearest the root. lanes_allowing[b]: bit l set when lane l allows mask bit b.
+lane_counts count_within(const plan& p, const std::vector<std::uint8_t>& lanes_allowing, std::vector<lane_counts>& g) {
+    lane_counts total{};
     // g[i] holds the product of the factors of i's finished children; children
     // come after their parent in preorder, so a backward pass finishes them first.
     for (std::size_t i = p.parent.size(); i-- > 0;) {
-        const std::int32_t here = allowed[p.bit[i]] ? g[i] : 0;
-        g[i] = 1;  // ready for the next pass
-        if (p.role[i] & plan::counted) add(total, here);
-        std::int32_t factor = here;
-        if (!(p.role[i] & plan::required)) add(factor, 1);  // or the child left out
-        if (i > 0) g[p.parent[i]] = mult(g[p.parent[i]], factor);
+        const std::uint32_t allow = lanes_allowing[p.bit[i]];
+        const bool counted = p.role[i] & plan::counted;
+        const std::int32_t left_out = p.role[i] & plan::required ? 0 : 1;  // the child may stay out
+        lane_counts& up = g[p.parent[i]];  // the root's own entry when i = 0, used after it is read
+        for (std::uint32_t l = 0; l < lanes; ++l) {
+            const std::int32_t here = g[i][l] & -static_cast<std::int32_t>(allow >> l & 1);
+            g[i][l] = 1;  // ready for the next pass
+            if (counted) add(total[l], here);
+            std::int32_t factor = here;
+            add(factor, left_out);
+            if (i > 0) up[l] = mult(up[l], factor);
+        }
     }
     return total;
 }
 
-// The signed sum over every set of the colours still to cover, enumerated as
-// a binary counter so that any number of colours stays sound.
+// The signed sum over every set of the colours still to cover. The colours
+// above the lanes' are enumerated as a binary counter, so that any number of
+// them stays sound.
 std::int32_t count_covering(const plan& p) {
     if (p.parent.empty()) return 0;
-    std::vector<std::int32_t> g(p.parent.size(), 1);
-    std::vector<char> allowed(p.bits + 1, 0);
-    allowed[p.bits] = 1;
-    std::uint32_t left_out = p.bits;  // colours not allowed
+    std::vector<lane_counts> g(p.parent.size());
+    for (lane_counts& x : g) x.fill(1);
+    constexpr std::uint8_t all_lanes = (1u << lanes) - 1;
+    std::vector<std::uint8_t> lanes_allowing(p.bits + 1, 0);
+    lanes_allowing[p.bits] = all_lanes;  // the vertices with nothing to cover
+    for (std::uint32_t b = 0; b < lane_bits && b < p.bits; ++b)
+        for (std::uint32_t l = 0; l < lanes; ++l)
+            if (l >> b & 1) lanes_allowing[b] = static_cast<std::uint8_t>(lanes_allowing[b] | 1u << l);
+    const std::uint32_t lane_colours = p.bits < lane_bits ? p.bits : lane_bits;
+    std::uint32_t left_out = p.bits - lane_colours;  // counter colours not allowed
     std::int32_t answer = 0;
     for (;;) {
-        const std::int32_t within = count_within(p, allowed, g);
-        add(answer, left_out % 2 == 0 ? within : (MOD - within) % MOD);
-        std::uint32_t b = 0;
-        for (; b < p.bits && allowed[b]; ++b, ++left_out) allowed[b] = 0;
+        const lane_counts within = count_within(p, lanes_allowing, g);
+        for (std::uint32_t l = 0; l < 1u << lane_colours; ++l) {
+            const auto missing = left_out + lane_colours - static_cast<std::uint32_t>(std::popcount(l));
+            add(answer, missing % 2 == 0 ? within[l] : (MOD - within[l]) % MOD);
+        }
+        std::uint32_t b = lane_colours;
+        for (; b < p.bits && lanes_allowing[b]; ++b, ++left_out) lanes_allowing[b] = 0;
         if (b == p.bits) return answer;
-        allowed[b] = 1;
+        lanes_allowing[b] = all_lanes;
         --left_out;
     }
 }
