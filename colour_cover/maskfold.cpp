@@ -17,7 +17,6 @@
 // (R <= K, and R <= half the vertices outside it); at most 28 bytes per vertex
 // (25 while counting), whatever K and the depth; within one second n * 2^R up
 // to about 2 * 10^8 (n = 2 * 10^5 at R = 10), n up to about 6 * 10^6 at R = 3.
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -145,127 +144,229 @@ tree depth_first(std::size_t count, adjacency a) {
 // What a counting pass needs, by preorder position.
 struct plan {
     std::vector<std::uint32_t> parent;
+    std::vector<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
+    std::vector<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
     std::vector<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
     std::vector<std::uint8_t> role;
     std::uint32_t bits = 0;  // colours still to cover
     static constexpr std::uint8_t counted = 1;   // a counted set may have this vertex nearest the root
     static constexpr std::uint8_t required = 2;  // its parent's sets must hold it
+    static constexpr std::uint32_t none = UINT32_MAX;
 };
 
+void add_subtree_sizes(plan& p) {
+    const std::size_t count = p.parent.size();
+    p.size.assign(count, 1);
+    p.heavy.assign(count, plan::none);
+    for (std::size_t i = count; i-- > 1;) p.size[p.parent[i]] += p.size[i];
+    for (std::size_t i = 1; i < count; ++i) {
+        std::uint32_t& h = p.heavy[p.parent[i]];
+        if (h == plan::none || p.size[i] > p.size[h]) h = static_cast<std::uint32_t>(i);
+    }
+}
+
+// The colour at each position as 1..k, and 0 for a colour outside them, which
+// covers nothing; empty when some colour of 1..k is carried by no vertex.
+std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t>& colour, std::size_t k,
+                                               std::vector<std::uint32_t>& occurrences) {
+    std::vector<std::uint32_t> colour_of(t.vertex.size());
+    occurrences.assign(k + 1, 0);
+    for (std::size_t i = 0; i < t.vertex.size(); ++i) {
+        const std::int32_t c = colour[t.vertex[i]];
+        colour_of[i] = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
+        ++occurrences[colour_of[i]];
+    }
+    release(t.vertex);
+    release(colour);
+    for (std::size_t c = 1; c <= k; ++c)
+        if (occurrences[c] == 0) return {};
+    occurrences[0] = 0;  // colour 0 forces nothing
+    return colour_of;
+}
+
 // Number of forced vertices in each subtree: those whose colour occurs once.
-std::vector<std::uint32_t> forced_below(const tree& t, const std::vector<std::uint32_t>& colour_of,
+std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent,
+                                        const std::vector<std::uint32_t>& colour_of,
                                         const std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> below(t.vertex.size(), 0);
-    for (std::size_t i = t.vertex.size(); i-- > 0;) {
+    std::vector<std::uint32_t> below(parent.size(), 0);
+    for (std::size_t i = parent.size(); i-- > 0;) {
         if (occurrences[colour_of[i]] == 1) ++below[i];
-        if (i > 0) below[t.parent[i]] += below[i];
+        if (i > 0) below[parent[i]] += below[i];
     }
     return below;
 }
 
+// The forced subtree's colours, which need no bit. Below the subtree's top
+// (the deepest vertex above every forced vertex) it holds the vertices above
+// some forced vertex but not above all.
+std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const std::vector<std::uint32_t>& colour_of,
+                                  std::size_t k) {
+    std::vector<char> covered(k + 1, 0);
+    covered[0] = 1;
+    const std::uint32_t forced = below[0];
+    if (forced == 0) return covered;
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < below.size(); ++i)
+        if (below[i] == forced) top = i;
+    for (std::size_t i = 0; i < below.size(); ++i)
+        if (i == top || (below[i] > 0 && below[i] < forced)) covered[colour_of[i]] = 1;
+    return covered;
+}
+
 // The counting plan, or none (an empty parent list) when no vertex is reached
 // or some colour is missing, so that nothing can be counted.
-plan make_plan(tree t, const instance& in) {
+plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t K) {
     plan p;
-    const std::size_t reached = t.vertex.size();
-    const auto k = static_cast<std::size_t>(in.K < 0 ? 0 : in.K);  // K <= 0 asks for no colour
-    if (reached == 0 || k > reached) return p;
-    // Colours as 1..k, and 0 for a colour outside them, which covers nothing.
-    std::vector<std::uint32_t> colour_of(reached), occurrences(k + 1, 0);
-    for (std::size_t i = 0; i < reached; ++i) {
-        const std::int32_t c = in.colour[t.vertex[i]];
-        colour_of[i] = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
-        ++occurrences[colour_of[i]];
-    }
-    for (std::size_t c = 1; c <= k; ++c)
-        if (occurrences[c] == 0) return p;
-    occurrences[0] = 0;  // colour 0 forces nothing
+    const auto k = static_cast<std::size_t>(K < 0 ? 0 : K);  // K <= 0 asks for no colour
+    if (t.vertex.empty() || k > t.vertex.size()) return p;
+    std::vector<std::uint32_t> occurrences;
+    std::vector<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
+    if (colour_of.empty()) return p;
+    std::vector<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
 
-    // The forced subtree: below its top (the deepest vertex above every forced
-    // vertex) it holds the vertices above some forced vertex but not all.
-    const std::vector<std::uint32_t> below = forced_below(t, colour_of, occurrences);
-    const std::uint32_t forced = below[0];
-    std::size_t top = 0;
-    for (std::size_t i = 0; i < reached; ++i)
-        if (below[i] == forced) top = i;
-    std::vector<char> covered(k + 1, 0);
-    for (std::size_t i = 0; i < reached; ++i)
-        if (forced > 0 && (i == top || (below[i] > 0 && below[i] < forced))) covered[colour_of[i]] = 1;
-    covered[0] = 1;
+    const std::vector<char> covered = covered_colours(below, colour_of, k);
     std::vector<std::uint32_t> bit_of(k + 1, 0);
     for (std::size_t c = 0; c <= k; ++c)
         if (!covered[c]) bit_of[c] = p.bits++;
     for (std::size_t c = 0; c <= k; ++c)
         if (covered[c]) bit_of[c] = p.bits;
 
+    const std::uint32_t forced = below[0];
     p.parent = std::move(t.parent);
-    p.bit.resize(reached);
-    p.role.resize(reached);
-    for (std::size_t i = 0; i < reached; ++i) {
+    p.bit.resize(p.parent.size());
+    p.role.resize(p.parent.size());
+    for (std::size_t i = 0; i < p.parent.size(); ++i) {
         p.bit[i] = bit_of[colour_of[i]];
         // With no forced vertex every vertex is counted and none required.
         p.role[i] = static_cast<std::uint8_t>((below[i] == forced ? plan::counted : 0) | (below[i] > 0 ? plan::required : 0));
     }
+    release(colour_of);
+    release(below);
+    add_subtree_sizes(p);
     return p;
 }
 
-// A pass counts for `lanes` colour sets at once, which differ in the lowest
-// `lane_bits` colours: their products are independent, so the modular
-// multiplications of one vertex overlap instead of waiting on each other.
-constexpr std::uint32_t lane_bits = 2;
-constexpr std::uint32_t lanes = 1u << lane_bits;
-using lane_counts = std::array<std::int32_t, lanes>;
+// A row holds the counts for the colour sets that differ only in the lowest
+// `row_bits` colours still to cover (4 KiB at most); a pass over the tree
+// fills rows for one choice of the colours above them.
+constexpr std::uint32_t max_row_bits = 10;
 
-// For each lane, the connected sets that hold every required vertex and use
-// only the colours of that lane's set, summed over their counted vertices
-// nearest the root. lanes_allowing[b]: bit l set when lane l allows mask bit b.
-lane_counts count_within(const plan& p, const std::vector<std::uint8_t>& lanes_allowing, std::vector<lane_counts>& g) {
-    lane_counts total{};
-    // g[i] holds the product of the factors of i's finished children; children
-    // come after their parent in preorder, so a backward pass finishes them first.
-    for (std::size_t i = p.parent.size(); i-- > 0;) {
-        const std::uint32_t allow = lanes_allowing[p.bit[i]];
-        const bool counted = p.role[i] & plan::counted;
-        const std::int32_t left_out = p.role[i] & plan::required ? 0 : 1;  // the child may stay out
-        lane_counts& up = g[p.parent[i]];  // the root's own entry when i = 0, used after it is read
-        for (std::uint32_t l = 0; l < lanes; ++l) {
-            const std::int32_t here = g[i][l] & -static_cast<std::int32_t>(allow >> l & 1);
-            g[i][l] = 1;  // ready for the next pass
-            if (counted) add(total[l], here);
-            std::int32_t factor = here;
-            add(factor, left_out);
-            if (i > 0) up[l] = mult(up[l], factor);
-        }
-    }
-    return total;
+struct pass {
+    std::uint32_t row_bits = 0;
+    std::size_t width = 1;
+    std::vector<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
+};
+
+// Entry m of a vertex's row allows its colour when m holds `need` and the
+// pass allows the colour at all.
+struct colour_test {
+    std::uint32_t need = 0;
+    bool any = true;
+};
+
+colour_test test_of(const pass& s, std::uint32_t bit) {
+    if (bit < s.row_bits) return {std::uint32_t{1} << bit, true};
+    return {0, s.allowed[bit] != 0};
 }
 
-// The signed sum over every set of the colours still to cover. The colours
-// above the lanes' are enumerated as a binary counter, so that any number of
-// them stays sound.
+// Live rows, kept as a stack: the row of each vertex that has a finished child
+// and is not finished itself. Largest child first: its row becomes its
+// parent's, and only a lighter child, at most half its parent's subtree,
+// opens a row of its own, so at most about log2(n) + 1 rows are live.
+struct row_stack {
+    std::size_t width;
+    std::size_t live = 0;
+    std::vector<std::int32_t> store;
+    std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
+    std::int32_t* push() {
+        if (store.size() < (live + 1) * width) store.resize((live + 1) * width);
+        ++live;
+        return at(0);
+    }
+};
+
+// A leaf: the sets of its own, which is the vertex alone.
+void open_row(std::int32_t* row, std::size_t width, colour_test t) {
+    for (std::size_t m = 0; m < width; ++m) row[m] = t.any && (m & t.need) == t.need ? 1 : 0;
+}
+
+// The largest child's row becomes its parent's: the parent alone, and with
+// any set of that child.
+void take_over(std::int32_t* row, std::size_t width, colour_test t, std::int32_t left_out) {
+    for (std::size_t m = 0; m < width; ++m) {
+        std::int32_t x = row[m];
+        add(x, left_out);
+        row[m] = t.any && (m & t.need) == t.need ? x : 0;
+    }
+}
+
+// Any other child: its sets, or none of them, join every set of the parent.
+void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t width, std::int32_t left_out) {
+    for (std::size_t m = 0; m < width; ++m) {
+        std::int32_t x = row[m];
+        add(x, left_out);
+        parent_row[m] = mult(parent_row[m], x);
+    }
+}
+
+// One pass in post-order, largest child first. Children of v sit at v + 1,
+// then each after the previous one's subtree. into[m] sums the rows of the
+// counted vertices.
+void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::int32_t>& into) {
+    auto descend = [&](std::uint32_t v) {
+        while (p.heavy[v] != plan::none) v = p.heavy[v];
+        open_row(rows.push(), s.width, test_of(s, p.bit[v]));
+        return v;
+    };
+    auto next_light = [&](std::uint32_t parent, std::uint32_t c) {  // c: the child slot to try first
+        const std::uint32_t end = parent + p.size[parent];
+        if (c < end && c == p.heavy[parent]) c += p.size[c];
+        return c < end ? c : plan::none;
+    };
+    for (std::uint32_t v = descend(0);;) {
+        if (p.role[v] & plan::counted)
+            for (std::size_t m = 0; m < s.width; ++m) add(into[m], rows.at(0)[m]);
+        if (v == 0) return;
+        const std::uint32_t parent = p.parent[v];
+        const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
+        std::uint32_t next = plan::none;
+        if (v == p.heavy[parent]) {
+            take_over(rows.at(0), s.width, test_of(s, p.bit[parent]), left_out);
+            next = next_light(parent, parent + 1);
+        } else {
+            fold_in(rows.at(1), rows.at(0), s.width, left_out);
+            --rows.live;
+            next = next_light(parent, v + p.size[v]);
+        }
+        v = next == plan::none ? parent : descend(next);
+    }
+}
+
+// The signed sum, (-1)^(colours left out), over every set of the colours still
+// to cover. The colours above a row's are enumerated as a binary counter, so
+// that any number of them stays sound.
 std::int32_t count_covering(const plan& p) {
     if (p.parent.empty()) return 0;
-    std::vector<lane_counts> g(p.parent.size());
-    for (lane_counts& x : g) x.fill(1);
-    constexpr std::uint8_t all_lanes = (1u << lanes) - 1;
-    std::vector<std::uint8_t> lanes_allowing(p.bits + 1, 0);
-    lanes_allowing[p.bits] = all_lanes;  // the vertices with nothing to cover
-    for (std::uint32_t b = 0; b < lane_bits && b < p.bits; ++b)
-        for (std::uint32_t l = 0; l < lanes; ++l)
-            if (l >> b & 1) lanes_allowing[b] = static_cast<std::uint8_t>(lanes_allowing[b] | 1u << l);
-    const std::uint32_t lane_colours = p.bits < lane_bits ? p.bits : lane_bits;
-    std::uint32_t left_out = p.bits - lane_colours;  // counter colours not allowed
+    pass s;
+    s.row_bits = p.bits < max_row_bits ? p.bits : max_row_bits;
+    s.width = std::size_t{1} << s.row_bits;
+    s.allowed.assign(p.bits + 1, 0);
+    s.allowed[p.bits] = 1;  // the vertices with nothing to cover
+    row_stack rows{s.width, 0, {}};
+    std::vector<std::int32_t> sums(s.width);
+    std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
     std::int32_t answer = 0;
     for (;;) {
-        const lane_counts within = count_within(p, lanes_allowing, g);
-        for (std::uint32_t l = 0; l < 1u << lane_colours; ++l) {
-            const auto missing = left_out + lane_colours - static_cast<std::uint32_t>(std::popcount(l));
-            add(answer, missing % 2 == 0 ? within[l] : (MOD - within[l]) % MOD);
+        sums.assign(s.width, 0);
+        fold_tree(p, s, rows, sums);
+        for (std::size_t m = 0; m < s.width; ++m) {
+            const auto missing = left_out + s.row_bits - static_cast<std::uint32_t>(std::popcount(m));
+            add(answer, missing % 2 == 0 ? sums[m] : (MOD - sums[m]) % MOD);
         }
-        std::uint32_t b = lane_colours;
-        for (; b < p.bits && lanes_allowing[b]; ++b, ++left_out) lanes_allowing[b] = 0;
+        std::uint32_t b = s.row_bits;
+        for (; b < p.bits && s.allowed[b]; ++b, ++left_out) s.allowed[b] = 0;
         if (b == p.bits) return answer;
-        lanes_allowing[b] = all_lanes;
+        s.allowed[b] = 1;
         --left_out;
     }
 }
@@ -277,9 +378,7 @@ std::int32_t solve(instance in) {
     release(in.eu);
     release(in.ev);
     tree t = depth_first(in.colour.size(), std::move(a));
-    const plan p = make_plan(std::move(t), in);
-    release(in.colour);
-    return count_covering(p);
+    return count_covering(make_plan(std::move(t), std::move(in.colour), in.K));
 }
 
 void run(io::reader& in, io::writer& out) {
