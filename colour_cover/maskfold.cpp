@@ -309,6 +309,18 @@ void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t widt
     }
 }
 
+// A light child that is a leaf needs no row: its row is 1 wherever its colour
+// is allowed, so the parent's entries are kept, doubled or cleared.
+void fold_in_leaf(std::int32_t* parent_row, std::int32_t* into, std::size_t width, colour_test t, std::uint8_t role) {
+    const bool required = role & plan::required;
+    for (std::size_t m = 0; m < width; ++m) {
+        const bool allowed = t.any && (m & t.need) == t.need;
+        if (allowed && (role & plan::counted)) add(into[m], 1);
+        if (allowed && !required) add(parent_row[m], parent_row[m]);
+        if (!allowed && required) parent_row[m] = 0;
+    }
+}
+
 // One pass in post-order, largest child first. Children of v sit at v + 1,
 // then each after the previous one's subtree. into[m] sums the rows of the
 // counted vertices.
@@ -338,6 +350,8 @@ void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::i
             --rows.live;
             next = next_light(parent, v + p.size[v]);
         }
+        for (; next != plan::none && p.size[next] == 1; next = next_light(parent, next + 1))
+            fold_in_leaf(rows.at(0), into.data(), s.width, test_of(s, p.bit[next]), p.role[next]);
         v = next == plan::none ? parent : descend(next);
     }
 }
