@@ -338,7 +338,10 @@ void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::i
     for (std::uint32_t v = descend(0);;) {
         if (p.role[v] & plan::counted)
             for (std::size_t m = 0; m < s.width; ++m) add(into[m], rows.at(0)[m]);
-        if (v == 0) return;
+        if (v == 0) {
+            --rows.live;  // the root's row, so that the next pass starts empty
+            return;
+        }
         const std::uint32_t parent = p.parent[v];
         const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
         std::uint32_t next = plan::none;
