@@ -1,12 +1,16 @@
 // maskfold: counts, modulo 998244353, the connected vertex sets of a coloured
 // tree that hold every colour 1..K.
 //
-// Inclusion-exclusion over colour sets: for a set m of allowed colours, one
-// pass over the tree from the leaves up counts the connected sets using only
-// colours of m, g(v) = [colour of v in m] * product over children (1 + g(child)),
-// and the answer is the sum over m of (-1)^(K - |m|) times that count. This is
-// the tree's OR-convolution programme kept in the subset-sum domain, one mask
-// at a time, so memory does not depend on K or on the depth.
+// A programme over the tree by colour masks, kept in the subset-sum domain:
+// entry m of a vertex's row counts the connected sets below it that hold it
+// and use only colours of m, g(v) = [colour of v in m] * product over its
+// children of (1 + g(child)), so folding in a child is one product per mask
+// instead of an OR-convolution. The answer is the inverse transform at the
+// full mask: the sum over m of (-1)^(colours missing from m) times the rows
+// summed over all vertices. The largest child is folded first and hands its
+// row up, so about log2(n) rows are live; a row spans at most 2^10 masks and
+// the colours above those are taken pass by pass, so memory does not grow
+// with K or with the depth.
 //
 // A colour carried by exactly one vertex forces that vertex into every counted
 // set, and with it the smallest subtree joining all forced vertices. The
@@ -15,8 +19,9 @@
 //
 // Cost: O(n * 2^R) time, R = colours left after the forced subtree is taken
 // (R <= K, and R <= half the vertices outside it); at most 28 bytes per vertex
-// (25 while counting), whatever K and the depth; within one second n * 2^R up
-// to about 2 * 10^8 (n = 2 * 10^5 at R = 10), n up to about 6 * 10^6 at R = 3.
+// (17 while counting) plus 4 KiB per live row, whatever K and the depth;
+// within one second n * 2^R up to about 3.5 * 10^8 (n = 3.5 * 10^5 at R = 10),
+// and n up to about 7 * 10^6 when few colours remain.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +45,7 @@ std::int32_t mult(std::int32_t x, std::int32_t y) {
 struct instance {
     std::int32_t K = 0;
     std::vector<std::int32_t> colour;  // one entry per vertex whose colour was reached
-    std::vector<std::int32_t> eu, ev;  // edges naming two different vertices 1..n, in reading order
+    std::vector<std::int32_t> eu, ev;  // edges between two different vertices of 1..n, in reading order
 };
 
 instance read_instance(io::reader& in) {
