@@ -237,7 +237,7 @@ std::string mask_programme(const std::string& input) {
 std::vector<std::pair<int, int>> random_tree(harness::rng& g, int n) {
     std::vector<int> label(static_cast<std::size_t>(n));
     std::iota(label.begin(), label.end(), 1);
-    std::shuffle(label.begin(), label.end(), g);
+    g.shuffle(label);
     const auto shape = harness::uniform(g, 0, 2);
     const auto centre = static_cast<int>(harness::uniform(g, 0, n - 1));
     std::vector<std::pair<int, int>> edges;
@@ -248,7 +248,7 @@ std::vector<std::pair<int, int>> random_tree(harness::rng& g, int n) {
         if (harness::uniform(g, 0, 1)) std::swap(a, b);
         edges.emplace_back(a, b);
     }
-    std::shuffle(edges.begin(), edges.end(), g);
+    g.shuffle(edges);
     return edges;
 }
 
@@ -344,7 +344,7 @@ TEST(maskfold, stress_forced_colours_against_subset_count) {
                         std::vector<int> colour = one_to(single);
                         while (static_cast<int>(colour.size()) < n)
                             colour.push_back(static_cast<int>(harness::uniform(g, single < k ? single + 1 : 1, k)));
-                        std::shuffle(colour.begin(), colour.end(), g);
+                        g.shuffle(colour);
                         return instance(n, k, colour, random_tree(g, n));
                     },
                     {harness::program_side("maskfold"), harness::model_side("naive", naive)});
@@ -359,7 +359,7 @@ TEST(maskfold, sixteen_colours_against_mask_programme) {
                         std::vector<int> colour;
                         for (int i = 0; i < n; ++i)
                             colour.push_back(i < 32 ? i % 16 + 1 : static_cast<int>(harness::uniform(g, 1, 16)));
-                        std::shuffle(colour.begin(), colour.end(), g);
+                        g.shuffle(colour);
                         return instance(n, 16, colour, random_tree(g, n));
                     },
                     {harness::program_side("maskfold"), harness::model_side("mask programme", mask_programme)});
