@@ -39,6 +39,14 @@ std::vector<int> one_to(int n) {
     return v;
 }
 
+// A star around vertex 1 of n vertices, colours n down to 1, all n asked for.
+std::string rainbow_star(int n) {
+    std::string s = std::to_string(n) + " " + std::to_string(n) + "\n";
+    for (int c = n; c >= 1; --c) s += std::to_string(c) + " ";
+    for (int v = 2; v <= n; ++v) s += "\n1 " + std::to_string(v);
+    return s;
+}
+
 std::string star_40() {
     std::string s = "41 1\n";
     for (int i = 0; i < 41; ++i) s += "1 ";
@@ -48,14 +56,13 @@ std::string star_40() {
 }
 
 TEST(maskfold, counts) {
-    const std::string star = star_40();
     harness::check_table("maskfold", {
         {"one vertex of the only colour", "1 1\n1\n", "1\n"},
         {"one vertex, colours missing", "1 3\n2\n", "0\n"},
         {"two vertices, edge given backwards", "2 2\n2 1\n2 1\n", "1\n"},
         {"path 1-2-3 coloured 1 2 1", "3 2\n1 2 1\n1 2\n2 3\n", "3\n"},
         // 2^40 + 40 = 1099511627816, reduced by hand
-        {"star of 40 leaves passes the modulus", star, "444595163\n"},
+        {"star of 40 leaves passes the modulus", star_40(), "444595163\n"},
         {"ten colours, one per vertex", "10 10\n3 1 4 10 5 9 2 6 8 7\n1 2\n2 3\n1 4\n4 5\n5 6\n3 7\n7 8\n1 9\n9 10\n", "1\n"},
         {"colour 2 carried by no vertex", "4 3\n1 3 3 1\n1 2\n2 3\n3 4\n", "0\n"},
         // colour 1 at 1 and 4, colour 2 at 2 and 6, colour 3 at 3 and 5
@@ -66,9 +73,8 @@ TEST(maskfold, counts) {
 }
 
 TEST(maskfold, table_sized_from_input) {
-    const std::string path = one_colour_path(20000);
     harness::check_table("maskfold", {
-        {"n beyond 10005", path, "200010000\n"},
+        {"n beyond 10005", one_colour_path(20000), "200010000\n"},
         {"more than ten colours", "12 12\n1 2 3 4 5 6 7 8 9 10 11 12\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11\n11 12\n", "1\n"},
         {"sixteen colours on a star", "17 16\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 16\n1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8\n1 9\n1 10\n1 11\n1 12\n1 13\n1 14\n1 15\n1 16\n1 17\n", "3\n"},
         {"n = 0", "0 3\n", "0\n"},
@@ -306,16 +312,13 @@ TEST(maskfold, many_colours) {
     missing_last.back() = 30;
     std::vector<int> ends_alike = one_to(33);
     ends_alike.push_back(1);
-    std::string star = "40 40\n";
-    for (const int c : one_to(40)) star += std::to_string(41 - c) + " ";
-    for (int v = 2; v <= 40; ++v) star += "\n1 " + std::to_string(v);
     harness::check_table("maskfold", {
         {"30 colours on a path of 30", coloured_path(30, one_to(30)), "1\n"},
         {"31 colours on a path of 31", coloured_path(31, one_to(31)), "1\n"},
         {"31 colours, the last one missing", coloured_path(31, missing_last), "0\n"},
         // 2..33 are forced; colour 1 at both ends adds vertex 1, vertex 34 or both
         {"33 colours, one of them at both ends", coloured_path(33, ends_alike), "3\n"},
-        {"40 colours on a star, root included", star, "1\n"},
+        {"40 colours on a star, root included", rainbow_star(40), "1\n"},
     });
 }
 
