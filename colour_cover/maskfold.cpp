@@ -315,14 +315,19 @@ void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t widt
 }
 
 // A light child that is a leaf needs no row: its row is 1 wherever its colour
-// is allowed, so the parent's entries are kept, doubled or cleared.
+// is allowed, so each entry of the parent's is multiplied by 0, 1 or 2.
 void fold_in_leaf(std::int32_t* parent_row, std::int32_t* into, std::size_t width, colour_test t, std::uint8_t role) {
-    const bool required = role & plan::required;
-    for (std::size_t m = 0; m < width; ++m) {
-        const bool allowed = t.any && (m & t.need) == t.need;
-        if (allowed && (role & plan::counted)) add(into[m], 1);
-        if (allowed && !required) add(parent_row[m], parent_row[m]);
-        if (!allowed && required) parent_row[m] = 0;
+    const std::int32_t left_out = role & plan::required ? 0 : 1;
+    const std::int32_t counted = role & plan::counted ? 1 : 0;
+    const auto size = static_cast<std::uint32_t>(width);  // 32-bit masks keep the loop in 32-bit lanes
+    for (std::uint32_t m = 0; m < size; ++m) {
+        const std::int32_t allowed = t.any && (m & t.need) == t.need ? 1 : 0;
+        add(into[m], allowed & counted);
+        const std::int32_t factor = allowed + left_out;
+        const std::int32_t x = parent_row[m];
+        std::int32_t twice = x;
+        add(twice, x);
+        parent_row[m] = factor == 2 ? twice : factor == 1 ? x : 0;
     }
 }
 
