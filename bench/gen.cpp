@@ -7,6 +7,7 @@
 // Every instance keeps the input guarantees of its program, so the timings
 // measure the method and not the handling of broken input.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -392,23 +393,39 @@ bool has_shape(const entry& e, const std::string& shape) {
 
 }  // namespace
 
+// A decimal argument; anything else ends the run with status 2.
+u64 number_argument(const char* text, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    const u64 value = std::strtoull(text, &end, 10);
+    if (*text < '0' || *text > '9' || *end != '\0' || errno != 0) fail(std::string(what) + " must be a number");
+    return value;
+}
+
+const char* const usage =
+    "usage: bench-gen <program> <size> [seed] [shape]\n"
+    "       bench-gen --list    programs, their shapes and what size counts\n"
+    "       bench-gen --help    this text\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const auto& e : table) std::printf("%-14s shapes: %-20s size: %s\n", e.program, e.shapes, e.size);
         return 0;
     }
     if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: bench-gen <program> <size> [seed] [shape]\n       bench-gen --list\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     const entry* e = nullptr;
     for (const auto& t : table)
         if (std::strcmp(t.program, argv[1]) == 0) e = &t;
     if (!e) fail(std::string("unknown program ") + argv[1] + " (see --list)");
-    char* end = nullptr;
-    const u64 size = std::strtoull(argv[2], &end, 10);
-    if (*argv[2] == '\0' || *end != '\0') fail("size must be a number");
-    const u64 seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    const u64 size = number_argument(argv[2], "size");
+    const u64 seed = argc > 3 ? number_argument(argv[3], "seed") : 1;
     std::string shape(e->shapes, std::strcspn(e->shapes, " "));
     if (argc > 4) shape = argv[4];
     if (!has_shape(*e, shape)) fail("program " + std::string(e->program) + " has the shapes: " + e->shapes);

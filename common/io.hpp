@@ -55,6 +55,17 @@ public:
         return *this;
     }
     writer& operator<<(const char* text) { return *this << std::string_view(text); }
+    // `count` copies of c.
+    writer& fill(char c, std::size_t count) {
+        while (count > 0) {
+            if (used_ == capacity) flush();
+            const std::size_t n = count < capacity - used_ ? count : capacity - used_;
+            std::memset(buf_ + used_, c, n);
+            used_ += n;
+            count -= n;
+        }
+        return *this;
+    }
     writer& operator<<(char c) {
         if (used_ == capacity) flush();
         buf_[used_++] = c;
@@ -155,15 +166,26 @@ public:
     }
     // A whitespace-free word; left as it was when no word remains.
     reader& operator>>(std::string& word) {
-        if (!skip_blanks()) return *this;
-        word.clear();
+        bool first = true;
+        read_word([&](std::string_view piece) {
+            if (first) word.clear(), first = false;
+            word.append(piece);
+        });
+        return *this;
+    }
+
+    // The same word without storing it: its bytes go to take(std::string_view)
+    // piece by piece as they arrive. False (and take never called) when no
+    // word remains.
+    template <class Take>
+    bool read_word(Take&& take) {
+        if (!skip_blanks()) return false;
         for (;;) {
             const char* start = pos_;
             while (pos_ < end_ && !is_blank(static_cast<unsigned char>(*pos_))) ++pos_;
-            word.append(start, static_cast<std::size_t>(pos_ - start));
-            if (pos_ < end_ || !refill()) break;
+            take(std::string_view(start, static_cast<std::size_t>(pos_ - start)));
+            if (pos_ < end_ || !refill()) return true;
         }
-        return *this;
     }
 
     // Every byte not yet consumed, for tests; nothing is left to read after.
