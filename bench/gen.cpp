@@ -220,6 +220,8 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
         d = 10;
     else
         fail("unknown shape " + shape);
+    // Each round needs d distinct holders among the candidates.
+    s = std::max(s, d);
     // 20 rounds per 3 candidates (30 candidates, 200 rounds): a candidate
     // holds about 20 d / 3 rounds, so no small group covers.
     const u64 m = (20 * s + 2) / 3, players = s + m;
