@@ -6,21 +6,18 @@
 // left after reduction (one bit per round and candidate); random games of
 // about 55 candidates with five holders per round answer within a second.
 #include <cstdint>
-#include <iostream>
 #include <utility>
 
 #include "game.hpp"
+#include "io.hpp"
 
 std::int64_t solve(game::credited g) {
     if (g.rounds == 0) return 0;  // with no rounds the empty group covers them all
     return game::smallest_group(std::move(g));
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout.tie(nullptr);
-    game::credited g = game::credit_named_by_leaver(std::cin);
-    std::cout << solve(std::move(g)) << '\n';
-    return 0;
+void run(io::reader& in, io::writer& out) {
+    out << solve(game::credit_named_by_leaver(in)) << '\n';
 }
+
+IO_MAIN(run, io::untied)

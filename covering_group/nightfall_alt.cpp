@@ -6,10 +6,10 @@
 // left after reduction (one bit per round and candidate); random games of
 // about 55 candidates with five holders per round answer within a second.
 #include <cstdint>
-#include <iostream>
 #include <utility>
 
 #include "game.hpp"
+#include "io.hpp"
 
 std::int64_t solve(game::credited g) {
     // The empty group is not tried; any one player that never leaves covers no rounds.
@@ -17,9 +17,9 @@ std::int64_t solve(game::credited g) {
     return game::smallest_group(std::move(g));
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    game::credited g = game::credit_naming_leaver(std::cin);
-    std::cout << solve(std::move(g)) << std::endl;
-    return 0;
+void run(io::reader& in, io::writer& out) {
+    out << solve(game::credit_naming_leaver(in)) << '\n';
+    out.flush();
 }
+
+IO_MAIN(run, io::tied)
