@@ -186,7 +186,10 @@ private:
     // Dual bound: weights of 1 are `unit`; 2^32 keeps the sum of one weight
     // per round within 64 bits for up to 2^31 rounds.
     static constexpr std::uint64_t unit = std::uint64_t{1} << 32;
-    std::vector<std::uint64_t> slack_;  // per candidate; barred ones run below 0 and are never read
+    // A barred candidate's slack only ever limits a raise to less than it
+    // could be, which keeps the bound valid, even after it wraps.
+    static constexpr std::uint64_t barred_slack = ~std::uint64_t{0};
+    std::vector<std::uint64_t> slack_;  // per candidate
     std::vector<std::uint64_t> share_;  // unit / g for every gain g
 
     // Rounds with pairwise disjoint allowed holders each need their own
@@ -217,8 +220,9 @@ private:
     }
 
     // No allowed candidate takes more than the largest gain of the uncovered
-    // rounds. Leaves every allowed candidate's gain in gains_.
+    // rounds. Leaves every allowed candidate's gain in gains_, 0 for the others.
     std::size_t largest_gain(const frame& f) {
+        std::fill(gains_.begin(), gains_.end(), 0);
         std::size_t most = 0;
         for (std::size_t j = 0; j < mx_.words_per_column; ++j)
             for (word b = f.allowed[j]; b; b &= b - 1) {
@@ -234,21 +238,19 @@ private:
     // gain of its allowed holders), so no candidate's rounds weigh more than
     // 1; then each round in turn is raised by the smallest slack left among
     // its holders. Weights are fixed point, rounded down, so the bound stays
-    // valid without a tolerance. The inner loops run over whole lists and
-    // select rather than branch: their members are rarely all in play.
+    // valid without a tolerance. The inner loops run over whole lists of
+    // holders without asking which are allowed: the others have no gain and
+    // a slack far above 1, so they never set a weight or limit a raise.
     // Needs gains_ from largest_gain.
     std::uint64_t dual_bound(const frame& f) {
-        std::fill(slack_.begin(), slack_.end(), unit);
+        for (std::size_t c = 0; c < mx_.candidates; ++c) slack_[c] = has(f.allowed, c) ? unit : barred_slack;
         std::uint64_t total = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
                 const std::size_t e = k * bits_per_word + lowest(b);
                 const std::size_t from = mx_.holders_start[e], to = mx_.holders_start[e + 1];
                 std::size_t most = 0;
-                for (std::size_t i = from; i < to; ++i) {
-                    const std::uint32_t c = mx_.holders_of[i];
-                    most = std::max(most, has(f.allowed, c) ? gains_[c] : 0);
-                }
+                for (std::size_t i = from; i < to; ++i) most = std::max(most, gains_[mx_.holders_of[i]]);
                 const std::uint64_t weight = share_[most];
                 for (std::size_t i = from; i < to; ++i) slack_[mx_.holders_of[i]] -= weight;
                 total += weight;
@@ -258,10 +260,7 @@ private:
                 const std::size_t e = k * bits_per_word + lowest(b);
                 const std::size_t from = mx_.holders_start[e], to = mx_.holders_start[e + 1];
                 std::uint64_t room = unit;
-                for (std::size_t i = from; i < to; ++i) {
-                    const std::uint32_t c = mx_.holders_of[i];
-                    room = std::min(room, has(f.allowed, c) ? slack_[c] : unit);
-                }
+                for (std::size_t i = from; i < to; ++i) room = std::min(room, slack_[mx_.holders_of[i]]);
                 for (std::size_t i = from; i < to; ++i) slack_[mx_.holders_of[i]] -= room;
                 total += room;
             }
