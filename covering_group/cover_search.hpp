@@ -23,7 +23,15 @@ using holdings = std::vector<std::vector<std::size_t>>;
 
 inline std::size_t words_for(std::size_t bits) { return (bits + bits_per_word - 1) / bits_per_word; }
 inline word bit_of(std::size_t i) { return word{1} << (i % bits_per_word); }
-inline std::size_t ones(word w) { return static_cast<std::size_t>(std::popcount(w)); }
+// Set bits of w. Written out because std::popcount becomes a library call
+// on a baseline x86-64 build; compilers turn this form into the instruction
+// where the target has one.
+inline std::size_t ones(word w) {
+    w = w - ((w >> 1) & 0x5555555555555555ull);
+    w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+    w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<std::size_t>((w * 0x0101010101010101ull) >> 56);
+}
 inline std::size_t lowest(word w) { return static_cast<std::size_t>(std::countr_zero(w)); }
 
 inline bool subset(const word* a, const word* b, std::size_t words) {
