@@ -124,23 +124,24 @@ struct matrix {
     }
     const word* row(std::size_t c) const { return &rows[c * words_per_row]; }
     const word* column(std::size_t e) const { return &columns[e * words_per_column]; }
-    std::size_t most_holders() const {
-        std::size_t most = 0;
-        for (std::size_t e = 0; e < rounds; ++e) most = std::max(most, holders_start[e + 1] - holders_start[e]);
-        return most;
-    }
 };
 
 inline bool has(const std::vector<word>& set, std::size_t i) { return (set[i / bits_per_word] >> (i % bits_per_word)) & 1; }
 
+// A holder of the round branched on, with a lower bound on the cover size
+// below it.
+struct choice {
+    std::size_t candidate, bound;
+};
+
 // One depth of the search: the rounds still uncovered, the candidates still
 // allowed (a sibling tried before is barred from later branches) and the
-// holders of the round branched on.
+// holders of the round branched on, in the order they are tried.
 struct frame {
-    std::vector<word> uncovered, allowed, branch;
-    std::vector<std::size_t> child_bound;  // per branch, in branch order: a lower bound of its child
-    frame(std::size_t words_per_row, std::size_t words_per_column, std::size_t most_holders)
-        : uncovered(words_per_row, 0), allowed(words_per_column, 0), branch(words_per_column, 0), child_bound(most_holders, 0) {}
+    std::vector<word> uncovered, allowed;
+    std::vector<choice> branch;
+    frame(std::size_t words_per_row, std::size_t words_per_column)
+        : uncovered(words_per_row, 0), allowed(words_per_column, 0) {}
 };
 
 // Number of uncovered rounds a candidate holds.
@@ -168,7 +169,7 @@ public:
     explicit searcher(const matrix& mx, std::size_t first_bound)
         : mx_(mx),
           best_(first_bound),
-          frames_(mx.candidates + 2, frame(mx.words_per_row, mx.words_per_column, mx.most_holders())),
+          frames_(mx.candidates + 2, frame(mx.words_per_row, mx.words_per_column)),
           used_(mx.words_per_column, 0),
           gains_(mx.candidates, 0),
           slack_(mx.candidates, 0),
@@ -294,23 +295,19 @@ private:
         if (depth + rounded_up(dual) >= best_) return;
         // The dual solution stays feasible in every child: without candidate
         // c's rounds it bounds the child by dual - (1 - slack of c).
-        std::size_t n = 0;
-        for (std::size_t j = 0; j < mx_.words_per_column; ++j) {
-            f.branch[j] = mx_.column(pick)[j] & f.allowed[j];
-            for (word b = f.branch[j]; b; b &= b - 1) f.child_bound[n++] = rounded_up(dual - unit + slack_[j * bits_per_word + lowest(b)]);
-        }
+        f.branch.clear();
+        for (std::size_t i = mx_.holders_start[pick]; i < mx_.holders_start[pick + 1]; ++i)
+            if (const std::size_t c = mx_.holders_of[i]; has(f.allowed, c))
+                f.branch.push_back({c, rounded_up(dual - unit + slack_[c])});
         frame& next = frames_[depth + 1];
-        n = 0;
-        for (std::size_t j = 0; j < mx_.words_per_column; ++j)
-            for (word b = f.branch[j]; b; b &= b - 1) {
-                if (depth + 1 >= best_) return;
-                const std::size_t c = j * bits_per_word + lowest(b);
-                f.allowed[j] &= ~bit_of(c);
-                if (depth + 1 + f.child_bound[n++] >= best_) continue;
-                for (std::size_t k = 0; k < mx_.words_per_row; ++k) next.uncovered[k] = f.uncovered[k] & ~mx_.row(c)[k];
-                next.allowed = f.allowed;
-                search(depth + 1);
-            }
+        for (const choice& h : f.branch) {
+            if (depth + 1 >= best_) return;
+            f.allowed[h.candidate / bits_per_word] &= ~bit_of(h.candidate);
+            if (depth + 1 + h.bound >= best_) continue;
+            for (std::size_t k = 0; k < mx_.words_per_row; ++k) next.uncovered[k] = f.uncovered[k] & ~mx_.row(h.candidate)[k];
+            next.allowed = f.allowed;
+            search(depth + 1);
+        }
     }
 };
 
