@@ -1,7 +1,12 @@
 // The smallest cover search both covering programs run once they have
 // credited the rounds: which fewest candidates together hold every round.
-// Reduction by domination, then a depth-first search over 64-bit words with
-// a greedy first bound and three lower bounds per node.
+// Reduction by domination, then a depth-first search over 64-bit words that
+// starts from the greedy cover's size and cuts nodes by three lower bounds:
+// rounds with disjoint holders, the largest gain, and a feasible solution of
+// the dual programme (which also bounds each child before it is entered).
+// Splitting the rounds into independent groups and remembering uncovered
+// sets already searched were tried and left out: on random games of 50 to 60
+// candidates neither a split nor a repeated set came up often enough to pay.
 #pragma once
 
 #include <algorithm>

@@ -2,9 +2,7 @@
 // round of the game. A round is credited to each player named in the report
 // list of the player who leaves in that round; a player that leaves loses all
 // credits gathered so far and can re-enter when a later leaving player names it.
-// Cost: reading linear in the input; the search exponential in the candidates
-// left after reduction (one bit per round and candidate); random games of
-// about 55 candidates with five holders per round answer within a second.
+// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 50 candidates, 334 rounds, 5 holders each: under 1 s.
 #include <cstdint>
 #include <utility>
 

@@ -2,9 +2,7 @@
 // whose credited rounds cover every round of the game. Here a round is
 // credited to each player that never leaves and whose own report list in that
 // round names the player who leaves in it.
-// Cost: reading linear in the input; the search exponential in the candidates
-// left after reduction (one bit per round and candidate); random games of
-// about 55 candidates with five holders per round answer within a second.
+// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 50 candidates, 334 rounds, 5 holders each: under 1 s.
 #include <cstdint>
 #include <utility>
 
