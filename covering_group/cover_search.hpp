@@ -234,14 +234,17 @@ private:
     }
 
     // No allowed candidate takes more than the largest gain of the uncovered
-    // rounds. Leaves every allowed candidate's gain in gains_, 0 for the others.
+    // rounds. Leaves every allowed candidate's gain in gains_, 0 for the
+    // others, and sets the slacks for dual_bound.
     std::size_t largest_gain(const frame& f) {
         std::fill(gains_.begin(), gains_.end(), 0);
+        std::fill(slack_.begin(), slack_.end(), barred_slack);
         std::size_t most = 0;
         for (std::size_t j = 0; j < mx_.words_per_column; ++j)
             for (word b = f.allowed[j]; b; b &= b - 1) {
                 const std::size_t c = j * bits_per_word + lowest(b);
                 gains_[c] = gain(mx_, c, f.uncovered.data());
+                slack_[c] = unit;
                 most = std::max(most, gains_[c]);
             }
         return most;
@@ -255,9 +258,8 @@ private:
     // valid without a tolerance. The inner loops run over whole lists of
     // holders without asking which are allowed: the others have no gain and
     // a slack far above 1, so they never set a weight or limit a raise.
-    // Needs gains_ from largest_gain.
+    // Needs gains_ and slack_ from largest_gain.
     std::uint64_t dual_bound(const frame& f) {
-        for (std::size_t c = 0; c < mx_.candidates; ++c) slack_[c] = has(f.allowed, c) ? unit : barred_slack;
         std::uint64_t total = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
