@@ -443,6 +443,7 @@ struct cbc_row {
     u64 size = 0;
     measured own, solver;
     std::string objective = "-";  // the optimum CBC reports
+    bool solver_timed_out = false;
 };
 
 bool covering(const program& p) { return std::strncmp(p.name, "nightfall", 9) == 0; }
@@ -491,6 +492,7 @@ cbc_row time_cbc(const options& o, const program& p, const std::string& file) {
         row.solver.maxrss_kb = std::max(row.solver.maxrss_kb, r.maxrss_kb);
         if (!r.ok()) {
             row.solver.failure = failure_text(r, o.limit);
+            row.solver_timed_out = r.timed_out;
             break;
         }
         walls.push_back(r.seconds), cpus.push_back(r.cpu);
@@ -503,7 +505,7 @@ cbc_row time_cbc(const options& o, const program& p, const std::string& file) {
     return row;
 }
 
-void print_cbc_rows(const std::vector<cbc_row>& rows) {
+void print_cbc_rows(const options& o, const std::vector<cbc_row>& rows) {
     if (rows.empty()) return;
     std::printf("\nThe covering games in CBC: the whole-process CPU time of `cbc FILE solve quit` on the same game, "
                 "credited by the program's rule and written by bench-cover-lp as a 0-1 programme, beside the "
@@ -511,10 +513,14 @@ void print_cbc_rows(const std::vector<cbc_row>& rows) {
     std::printf("| program | shape | size | program CPU | CBC CPU | CBC / program | CBC optimum |\n"
                 "|---|---|---:|---:|---:|---:|---:|\n");
     for (const auto& r : rows) {
-        const bool both = r.own.ok && r.solver.ok;
+        const double own = std::max(r.own.cpu_median, 1e-3);
+        // A solver stopped at the limit is at least limit / own times slower.
+        const std::string ratio = !r.own.ok          ? "-"
+                                  : r.solver.ok      ? ratio_text(r.solver.cpu_median / own)
+                                  : r.solver_timed_out ? "> " + ratio_text(o.limit / own)
+                                                       : "-";
         std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", r.program.c_str(), r.shape.c_str(),
-                    size_text(r.size).c_str(), cpu_text(r.own).c_str(), cpu_text(r.solver).c_str(),
-                    both ? ratio_text(r.solver.cpu_median / std::max(r.own.cpu_median, 1e-3)).c_str() : "-",
+                    size_text(r.size).c_str(), cpu_text(r.own).c_str(), cpu_text(r.solver).c_str(), ratio.c_str(),
                     r.objective.c_str());
     }
 }
@@ -605,7 +611,7 @@ int run_ladders(const options& o) {
         else
             std::printf(" %s |\n", read && b.run.before.ok ? ratio_text(b.run.before.cpu_median / floor).c_str() : "-");
     }
-    print_cbc_rows(against_cbc);
+    print_cbc_rows(o, against_cbc);
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
 }
