@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -207,6 +208,33 @@ private:
         return static_cast<unsigned char>(*pos_);
     }
 
+    // With eight bytes at hand: how many of them, from the next, are digits
+    // before the first other byte (8: all of them); 0 otherwise. A byte is a
+    // digit when neither b + 0x46 nor b - 0x30 sets its top bit; carries and
+    // borrows only run upwards, so the bytes up to the first other one are
+    // exact.
+    int leading_digits() const {
+        if constexpr (std::endian::native != std::endian::little) return 0;
+        if (end_ - pos_ < 8) return 0;
+        std::uint64_t chunk;
+        std::memcpy(&chunk, pos_, 8);
+        const std::uint64_t other = ((chunk + 0x4646464646464646u) | (chunk - 0x3030303030303030u)) & 0x8080808080808080u;
+        return other == 0 ? 8 : std::countr_zero(other) / 8;
+    }
+
+    // The value of the next k digits (1 <= k <= 8): the digits moved to the
+    // top bytes, zeros below them, then pairs, fours and eights combined by
+    // multiplication.
+    std::uint64_t eight_digits_value(int k) const {
+        std::uint64_t v;
+        std::memcpy(&v, pos_, 8);
+        v = (v - 0x3030303030303030u) << (8 * (8 - k));
+        v = v * 10 + (v >> 8);
+        v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+             (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+        return v;
+    }
+
     // Skips blanks; false (and the reader fails) when input ends first or a
     // token failed before.
     bool skip_blanks() {
@@ -240,6 +268,15 @@ private:
         const U cap = static_cast<U>(limit / 10u), last = static_cast<U>(limit % 10u);
         U magnitude = 0;
         bool any_digit = false, overflow = false;
+        // Most tokens are short and lie inside the bytes at hand: their first
+        // eight digits are taken at once. Eight digits fit any width, so the
+        // careful loop below only sees a ninth digit and beyond.
+        if (const int k = leading_digits(); k > 0) {
+            magnitude = static_cast<U>(eight_digits_value(k));
+            pos_ += k;
+            any_digit = true;
+            if (k < 8) goto converted;
+        }
         for (;;) {
             const char* p = pos_;
             while (p < end_ && is_digit(static_cast<unsigned char>(*p))) {
@@ -256,6 +293,7 @@ private:
             pos_ = p;
             if (pos_ < end_ || !refill()) break;
         }
+    converted:
         if (!any_digit) {
             good_ = false;
             v = 0;
