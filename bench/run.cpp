@@ -43,7 +43,6 @@ struct ladder {
 
 struct program {
     const char* name;
-    bool detached;      // stream start-up, for the read-only baseline
     bool words;         // reads words rather than integers
     u64 probe_start;    // 0: not exponential; else the first size --probe tries
     u64 probe_max;      // --probe never goes past this size
@@ -55,34 +54,57 @@ struct program {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", true, false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
-    {"areamax-alt", true, false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
-    {"ridgeline", false, false, 0, 0, "",
+    {"areamax", false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
+    {"areamax-alt", false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
+    {"ridgeline", false, 0, 0, "",
      {{"zigzag", {10000, 100000, 200000}, {1000000, 2000000}},
       {"runs", {100000, 200000}, {1000000, 2000000}},
       {"mono", {100000, 200000}, {1000000, 2000000}}}},
-    {"ridgeline-alt", true, false, 0, 0, "",
+    {"ridgeline-alt", false, 0, 0, "",
      {{"zigzag", {1000, 3000, 10000}, {30000}}, {"runs", {3000, 10000}, {30000}}, {"mono", {3000, 10000}, {30000}}}},
-    {"pourer", false, false, 0, 0, "",
+    {"pourer", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"pourer-alt", false, false, 0, 0, "",
+    {"pourer-alt", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"nightfall", true, false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"nightfall-alt", true, false, 10, 600, "fives",
+    {"nightfall", false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
+    {"nightfall-alt", false, 10, 600, "fives",
      {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"maskfold", true, false, 0, 0, "",
+    {"maskfold", false, 0, 0, "",
      {{"random", {1000, 10005, 100000}, {1000000}},
       {"path", {10000, 100000, 1000000}, {10000000}},
       {"star", {10005, 100000}, {1000000}}}},
-    {"lexsmall", false, true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
-    {"tumbler", false, false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
-    {"tumbler-alt", false, false, 0, 0, "",
+    {"lexsmall", true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
+    {"tumbler", false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
+    {"tumbler-alt", false, 0, 0, "",
      {{"queries", {100000, 1000000}, {10000000}}, {"reach", {1000000, 10000000, 100000000}, {300000000}}}},
-    {"turnstile", false, false, 0, 0, "",
+    {"turnstile", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
-    {"turnstile-alt", false, false, 0, 0, "",
+    {"turnstile-alt", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
 };
+
+// Every program the build makes, in its order.
+const char* const suite_programs[] = {
+#include "suite_programs.inc"
+};
+
+// The table above and the build's list must name the same programs; a
+// program added to the build needs its ladders here.
+bool programs_match_build() {
+    bool match = true;
+    for (const char* name : suite_programs)
+        if (std::none_of(programs.begin(), programs.end(), [&](const program& p) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: the build has %s, but no ladder for it\n", name);
+            match = false;
+        }
+    for (const program& p : programs)
+        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
+                         [&](const char* name) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: a ladder for %s, which the build does not make\n", p.name);
+            match = false;
+        }
+    return match;
+}
 
 struct options {
     std::vector<std::string> only;  // program names; empty: all
@@ -765,6 +787,7 @@ std::string own_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!programs_match_build()) return 2;
     options o;
     bool bad = false;
     for (int k = 1; k < argc && !bad; ++k) {
