@@ -203,6 +203,8 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
         d = 10;
     else
         fail("unknown shape " + shape);
+    // Each round needs d distinct holders among the candidates.
+    s = std::max(s, d);
     // 20 rounds per 3 candidates (30 candidates, 200 rounds): a candidate
     // holds about 20 d / 3 rounds, so no small group covers.
     const u64 m = (20 * s + 2) / 3, players = s + m;
@@ -393,6 +395,28 @@ bool has_shape(const entry& e, const std::string& shape) {
 
 }  // namespace
 
+// Every program the build makes.
+const char* const suite_programs[] = {
+#include "suite_programs.inc"
+};
+
+// The table and the build's list must name the same programs.
+bool programs_match_build() {
+    bool match = true;
+    for (const char* name : suite_programs)
+        if (std::none_of(std::begin(table), std::end(table), [&](const entry& e) { return std::strcmp(e.program, name) == 0; })) {
+            std::fprintf(stderr, "bench-gen: the build has %s, but no generator for it\n", name);
+            match = false;
+        }
+    for (const entry& e : table)
+        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
+                         [&](const char* name) { return std::strcmp(e.program, name) == 0; })) {
+            std::fprintf(stderr, "bench-gen: a generator for %s, which the build does not make\n", e.program);
+            match = false;
+        }
+    return match;
+}
+
 // A decimal argument; anything else ends the run with status 2.
 u64 number_argument(const char* text, const char* what) {
     char* end = nullptr;
@@ -408,6 +432,7 @@ const char* const usage =
     "       bench-gen --help    this text\n";
 
 int main(int argc, char** argv) {
+    if (!programs_match_build()) return 2;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(usage, stdout);
         return 0;

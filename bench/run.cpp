@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +43,6 @@ struct ladder {
 
 struct program {
     const char* name;
-    bool detached;      // stream start-up, for the read-only baseline
     bool words;         // reads words rather than integers
     u64 probe_start;    // 0: not exponential; else the first size --probe tries
     u64 probe_max;      // --probe never goes past this size
@@ -54,34 +54,57 @@ struct program {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", true, false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
-    {"areamax-alt", true, false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
-    {"ridgeline", false, false, 0, 0, "",
+    {"areamax", false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
+    {"areamax-alt", false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
+    {"ridgeline", false, 0, 0, "",
      {{"zigzag", {10000, 100000, 200000}, {1000000, 2000000}},
       {"runs", {100000, 200000}, {1000000, 2000000}},
       {"mono", {100000, 200000}, {1000000, 2000000}}}},
-    {"ridgeline-alt", true, false, 0, 0, "",
+    {"ridgeline-alt", false, 0, 0, "",
      {{"zigzag", {1000, 3000, 10000}, {30000}}, {"runs", {3000, 10000}, {30000}}, {"mono", {3000, 10000}, {30000}}}},
-    {"pourer", false, false, 0, 0, "",
+    {"pourer", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"pourer-alt", false, false, 0, 0, "",
+    {"pourer-alt", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"nightfall", true, false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"nightfall-alt", true, false, 10, 600, "fives",
+    {"nightfall", false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
+    {"nightfall-alt", false, 10, 600, "fives",
      {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"maskfold", true, false, 0, 0, "",
+    {"maskfold", false, 0, 0, "",
      {{"random", {1000, 10005, 100000}, {1000000}},
       {"path", {10000, 100000, 1000000}, {10000000}},
       {"star", {10005, 100000}, {1000000}}}},
-    {"lexsmall", false, true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
-    {"tumbler", false, false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
-    {"tumbler-alt", false, false, 0, 0, "",
+    {"lexsmall", true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
+    {"tumbler", false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
+    {"tumbler-alt", false, 0, 0, "",
      {{"queries", {100000, 1000000}, {10000000}}, {"reach", {1000000, 10000000, 100000000}, {300000000}}}},
-    {"turnstile", false, false, 0, 0, "",
+    {"turnstile", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
-    {"turnstile-alt", false, false, 0, 0, "",
+    {"turnstile-alt", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
 };
+
+// Every program the build makes, in its order.
+const char* const suite_programs[] = {
+#include "suite_programs.inc"
+};
+
+// The table above and the build's list must name the same programs; a
+// program added to the build needs its ladders here.
+bool programs_match_build() {
+    bool match = true;
+    for (const char* name : suite_programs)
+        if (std::none_of(programs.begin(), programs.end(), [&](const program& p) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: the build has %s, but no ladder for it\n", name);
+            match = false;
+        }
+    for (const program& p : programs)
+        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
+                         [&](const char* name) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: a ladder for %s, which the build does not make\n", p.name);
+            match = false;
+        }
+    return match;
+}
 
 struct options {
     std::vector<std::string> only;  // program names; empty: all
@@ -95,6 +118,8 @@ struct options {
     std::string vs;  // programs of the build to compare with; empty: none
     std::string data;  // file that gets one tab-separated line per measured size; empty: none
     bool probe = false;
+    bool cbc = false;      // also time CBC on the covering games
+    std::string cbc_path;  // CBC found on PATH; empty: not installed
     std::vector<double> probe_limits = {1, 60};
     bool baseline = true;
     bool pipe = false;  // drain output through a pipe instead of /dev/null
@@ -114,12 +139,12 @@ struct outcome {
 
 // On an interrupt: stop the running child and remove the instance files.
 volatile pid_t running = 0;
-char cleanup_paths[4][4096];  // the three instance files, then their directory
+char cleanup_paths[6][4096];  // the three instance files, the CBC programme and output, then their directory
 
 void interrupted(int sig) {
     if (running > 0) ::kill(running, SIGKILL);
-    for (int k = 0; k < 3; ++k) ::unlink(cleanup_paths[k]);
-    ::rmdir(cleanup_paths[3]);
+    for (int k = 0; k < 5; ++k) ::unlink(cleanup_paths[k]);
+    ::rmdir(cleanup_paths[5]);
     ::_exit(128 + sig);
 }
 
@@ -432,6 +457,96 @@ void print_size_row(const options& o, const program& p, const char* shape, u64 s
     }
 }
 
+// --- covering games in a general solver ------------------------------------------
+
+// One covering game, timed in CBC beside the program.
+struct cbc_row {
+    std::string program, shape;
+    u64 size = 0;
+    measured own, solver;
+    std::string objective = "-";  // the optimum CBC reports
+    bool solver_timed_out = false;
+};
+
+bool covering(const program& p) { return std::strncmp(p.name, "nightfall", 9) == 0; }
+
+std::string find_on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        std::size_t colon = dirs.find(':', at);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string candidate = (colon > at ? dirs.substr(at, colon - at) : ".") + "/" + name;
+        if (exists(candidate)) return candidate;
+        at = colon + 1;
+    }
+    return "";
+}
+
+// The number after "Objective value:" in CBC's output, as an integer when it is one.
+std::string objective_in(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return "-";
+    char line[512];
+    std::string found = "-";
+    while (std::fgets(line, sizeof line, f)) {
+        double v = 0;
+        if (std::sscanf(line, "Objective value: %lf", &v) == 1) found = fmt(v == std::floor(v) ? "%.0f" : "%g", v);
+    }
+    std::fclose(f);
+    return found;
+}
+
+// Writes the game in `file` as a 0-1 programme with the program's crediting
+// rule and times `cbc <programme> solve quit` on it, whole process.
+cbc_row time_cbc(const options& o, const program& p, const std::string& file) {
+    cbc_row row;
+    const std::string lp = o.tmp + "/cover.lp", text = o.tmp + "/cover.out";
+    const outcome made = spawn({o.tools + "/bench-cover-lp", p.name}, file, lp, 3600);
+    if (!made.ok()) {
+        row.solver.failure = "no programme";
+        return row;
+    }
+    std::vector<double> walls, cpus;
+    row.solver.input = file_size(lp);
+    for (int k = 0; k < o.runs; ++k) {
+        const outcome r = spawn({o.cbc_path, lp, "solve", "quit"}, "/dev/null", text, o.limit);
+        row.solver.maxrss_kb = std::max(row.solver.maxrss_kb, r.maxrss_kb);
+        if (!r.ok()) {
+            row.solver.failure = failure_text(r, o.limit);
+            row.solver_timed_out = r.timed_out;
+            break;
+        }
+        walls.push_back(r.seconds), cpus.push_back(r.cpu);
+    }
+    row.solver.ok = row.solver.failure.empty();
+    row.solver.median = median_of(walls), row.solver.cpu_median = median_of(cpus);
+    if (row.solver.ok) row.objective = objective_in(text);
+    ::unlink(lp.c_str());
+    ::unlink(text.c_str());
+    return row;
+}
+
+void print_cbc_rows(const options& o, const std::vector<cbc_row>& rows) {
+    if (rows.empty()) return;
+    std::printf("\nThe covering games in CBC: the whole-process CPU time of `cbc FILE solve quit` on the same game, "
+                "credited by the program's rule and written by bench-cover-lp as a 0-1 programme, beside the "
+                "program's CPU time on it.\n\n");
+    std::printf("| program | shape | size | program CPU | CBC CPU | CBC / program | CBC optimum |\n"
+                "|---|---|---:|---:|---:|---:|---:|\n");
+    for (const auto& r : rows) {
+        const double own = std::max(r.own.cpu_median, 1e-3);
+        // A solver stopped at the limit is at least limit / own times slower.
+        const std::string ratio = !r.own.ok          ? "-"
+                                  : r.solver.ok      ? ratio_text(r.solver.cpu_median / own)
+                                  : r.solver_timed_out ? "> " + ratio_text(o.limit / own)
+                                                       : "-";
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", r.program.c_str(), r.shape.c_str(),
+                    size_text(r.size).c_str(), cpu_text(r.own).c_str(), cpu_text(r.solver).c_str(), ratio.c_str(),
+                    r.objective.c_str());
+    }
+}
+
 int run_ladders(const options& o) {
     print_machine(o);
     if (o.vs.empty())
@@ -442,6 +557,7 @@ int run_ladders(const options& o) {
                     "|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::fflush(stdout);
     std::vector<largest_row> largest;
+    std::vector<cbc_row> against_cbc;
     // Two instance files: the newest, and the largest one that finished, kept
     // for the read-only baseline.
     std::string file = o.tmp + "/instance-a.in", kept = o.tmp + "/instance-b.in";
@@ -473,6 +589,12 @@ int run_ladders(const options& o) {
                 else
                     m = repeat_pair(o, bin, before, file);
                 print_size_row(o, p, l.shape, size, m);
+                if (!o.cbc_path.empty() && covering(p) && m.after.ok) {
+                    note(std::string("CBC on ") + p.name + " " + l.shape + " " + std::to_string(size));
+                    cbc_row r = time_cbc(o, p, file);
+                    r.program = p.name, r.shape = l.shape, r.size = size, r.own = m.after;
+                    against_cbc.push_back(r);
+                }
                 // A larger size of this shape would only fail the same way, or later.
                 if (!m.after.ok) break;
                 best.program = p.name, best.shape = l.shape, best.size = size, best.run = m;
@@ -511,6 +633,7 @@ int run_ladders(const options& o) {
         else
             std::printf(" %s |\n", read && b.run.before.ok ? ratio_text(b.run.before.cpu_median / floor).c_str() : "-");
     }
+    print_cbc_rows(o, against_cbc);
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
 }
@@ -633,7 +756,9 @@ const char* usage =
     "                            and peak memory side by side with their ratio\n"
     "  --data FILE               append a tab-separated line per size (program, shape,\n"
     "                            size, CPU seconds, CPU seconds before) for bench/plot\n"
-    "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n";
+    "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n"
+    "  --cbc                     also time CBC (cbc on PATH) on every nightfall and\n"
+    "                            nightfall-alt instance, in a table of its own\n";
 
 template <class T, class F>
 bool split(const std::string& s, std::vector<T>& out, F conv) {
@@ -662,6 +787,7 @@ std::string own_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!programs_match_build()) return 2;
     options o;
     bool bad = false;
     for (int k = 1; k < argc && !bad; ++k) {
@@ -702,6 +828,8 @@ int main(int argc, char** argv) {
             o.baseline = false;
         } else if (a == "--pipe") {
             o.pipe = true;
+        } else if (a == "--cbc") {
+            o.cbc = true;
         } else if (a == "--probe") {
             o.probe = true;
         } else if (a == "--probe-limits") {
@@ -742,6 +870,10 @@ int main(int argc, char** argv) {
         note("bench-gen not found next to bench-run in " + o.tools);
         return 2;
     }
+    if (o.cbc) {
+        o.cbc_path = find_on_path("cbc");
+        if (o.cbc_path.empty()) note("cbc is not on PATH, so the CBC table is left out (Debian: coinor-cbc)");
+    }
     std::string base = o.tmp;
     if (base.empty()) base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
     std::string dir = base + "/bench-run.XXXXXX";
@@ -752,9 +884,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     o.tmp = d.data();
-    const char* names[3] = {"/instance-a.in", "/instance-b.in", "/probe.in"};
-    for (int k = 0; k < 3; ++k) std::snprintf(cleanup_paths[k], sizeof cleanup_paths[k], "%s%s", d.data(), names[k]);
-    std::snprintf(cleanup_paths[3], sizeof cleanup_paths[3], "%s", d.data());
+    const char* names[5] = {"/instance-a.in", "/instance-b.in", "/probe.in", "/cover.lp", "/cover.out"};
+    for (int k = 0; k < 5; ++k) std::snprintf(cleanup_paths[k], sizeof cleanup_paths[k], "%s%s", d.data(), names[k]);
+    std::snprintf(cleanup_paths[5], sizeof cleanup_paths[5], "%s", d.data());
     std::signal(SIGINT, interrupted);
     std::signal(SIGTERM, interrupted);
     std::signal(SIGHUP, interrupted);
