@@ -63,13 +63,15 @@ triple pour(const vessels& p, triple v, std::size_t from, std::size_t to) {
     return v;
 }
 
-// Valid input keeps every amount between 0 and the total. Only input outside
-// the guarantees (a negative capacity or amount, or sums past 2^31 - 1) can
-// leave that range, and such triples are passed over, so the search never
-// holds more states than the codes of the amounts 0 to the total.
+// Valid input keeps every amount between 0 and its capacity, and so within the
+// total. Only input outside the guarantees (a negative capacity or amount, an
+// amount above its capacity, sums past 2^31 - 1) can leave that range, and
+// triples that do are passed over: the search then holds no more states than
+// valid input with these capacities and this total could reach. The start is
+// searched from as it is.
 bool fits(const vessels& p, const triple& v) {
-    for (const std::int32_t x : v)
-        if (x < 0 || x > p.total) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (v[i] < 0 || v[i] > p.n[i] || v[i] > p.total) return false;
     return true;
 }
 

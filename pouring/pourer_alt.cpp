@@ -54,11 +54,11 @@ bool check(const instance& p, const state& t) {
     return v == p.b;
 }
 
-// Valid input never holds an amount above its capacity or above the total.
-// Input outside the guarantees can make one (an amount above its capacity, or
-// a number past 2^31 - 1 wrapping the sums), and such states are passed over:
-// the search then holds no more states than valid input with these capacities
-// and this total could reach.
+// Valid input keeps every amount between 0 and its capacity, and so within the
+// total. Only input outside the guarantees (an amount above its capacity, a
+// number past 2^31 - 1, sums that wrap) can leave that range, and states that
+// do are passed over: the search then holds no more states than valid input
+// with these capacities and this total could reach.
 bool fits(const instance& p, const amounts& v) {
     for (std::size_t i = 0; i < 3; ++i)
         if (v[i] > p.n[i] || v[i] > p.sum) return false;
