@@ -54,15 +54,17 @@ bool check(const instance& p, const state& t) {
     return v == p.b;
 }
 
-// Valid input keeps every amount between 0 and its capacity, and so within the
-// total. Only input outside the guarantees (an amount above its capacity, a
-// number past 2^31 - 1, sums that wrap) can leave that range, and states that
-// do are passed over: the search then holds no more states than valid input
-// with these capacities and this total could reach.
+// Valid input keeps every amount between 0 and its capacity, summing to the
+// total without wrapping. Only input outside the guarantees (an amount above
+// its capacity, a number past 2^31 - 1, sums that wrap) can leave that, and
+// states that do are passed over: the search then holds no more states than
+// valid input with these capacities and this total could reach. A pour from a
+// state that fits leaves one that fits (its free space is a true difference
+// and nothing wraps), so only the pours from the start need the check.
 bool fits(const instance& p, const amounts& v) {
     for (std::size_t i = 0; i < 3; ++i)
-        if (v[i] > p.n[i] || v[i] > p.sum) return false;
-    return true;
+        if (v[i] > p.n[i]) return false;
+    return std::uint64_t{v[0]} + v[1] + v[2] == p.sum;
 }
 
 constexpr std::uint32_t moves[6][2] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 1}};
@@ -86,7 +88,6 @@ std::optional<std::uint32_t> least_pours(const instance& p) {
         const amounts v = pouring::amounts_of(t, p.n, p.sum);
         for (const auto& m : moves) {
             const state s = transfer(p, v, m[0], m[1]);
-            if (!fits(p, pouring::amounts_of(s, p.n, p.sum))) continue;
             const std::uint32_t next = code_of(s);
             if (counts.get(s.amount, next) > d + 1) {
                 counts.set(s.amount, next, d + 1);

@@ -179,7 +179,7 @@ using code_key = std::pair<std::uint32_t, std::uint32_t>;  // (untouched amount,
 // The search over post-pour codes that stops at the first match, written from
 // its description, with the rules pourer-alt applies to input outside the
 // guarantees: targets of another total (modulo 2^32) answer -1, and states with
-// an amount above its capacity or above the total are passed over.
+// an amount above its capacity, or amounts whose sum wraps, are passed over.
 std::string code_search(const std::string& input) {
     const auto x = read_nine<std::uint32_t>(input);
     const triple_u n{x[0], x[1], x[2]}, a{x[3], x[4], x[5]};
@@ -206,8 +206,8 @@ std::string code_search(const std::string& input) {
     };
     const auto fits = [&](const triple_u& v) {
         for (std::size_t i = 0; i < 3; ++i)
-            if (v[i] > n[i] || v[i] > sum) return false;
-        return true;
+            if (v[i] > n[i]) return false;
+        return std::uint64_t{v[0]} + v[1] + v[2] == sum;
     };
     const std::uint32_t order[6][2] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 1}};
     std::map<code_key, std::uint32_t> counts;
