@@ -148,7 +148,7 @@ private:
     static constexpr std::uint32_t shard_bits = 5;
     static constexpr std::uint32_t shards_per_code = 1u << shard_bits;
     static constexpr std::size_t max_load_num = 17, max_load_den = 20;  // 85 %
-    static constexpr std::size_t first_size = 16;
+    static constexpr std::size_t first_size = 64;
 
     // One multiplicative hash: its top bits pick the shard, the next 32 the slot.
     static std::uint64_t mix(std::uint32_t amount) { return amount * 0x9E3779B97F4A7C15ull; }
@@ -166,8 +166,8 @@ private:
     }
     static void grow(shard& s, std::size_t k) {
         shard g;
-        // Starting sizes 16 to 19 spread the shards' growth over the 25 % steps.
-        const std::size_t size = s.slots.empty() ? first_size + k % 4 : s.slots.size() + s.slots.size() / 4;
+        // Starting sizes 64 to 79 spread the shards' growth over a whole 25 % step.
+        const std::size_t size = s.slots.empty() ? first_size + k % 16 : s.slots.size() + s.slots.size() / 4;
         g.slots.assign(size, slot{0, {}});
         for (const slot& e : s.slots)
             if (e.count.visited()) g.slots[find(g, e.amount)] = e;

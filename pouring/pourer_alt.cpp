@@ -2,10 +2,10 @@
 // targets sitting in any vessels. A state after a pour is an untouched amount
 // and one of 12 codes (pour_states.hpp); the search runs breadth-first over
 // those, each code on its own, and stops at the first match.
-// Cost: O(total) to set up plus O(R) for R visited codes, six moves each;
-// 4 bytes per code of each amount up to the capacity (dense, totals up to
-// 22 million) or about 11 bytes per visited code (sparse); about 4 million
-// visited codes (capacities near 10^6) within one second.
+// Cost: O(total) to set up a zeroed table plus O(V) for V visited codes, six
+// moves each; 16 bytes per unit of capacity of each vessel (dense, totals up
+// to 22 million), else about 11 bytes per visited code; about 18 million
+// visited codes (3.5 million beyond the dense totals) in a second.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
