@@ -116,7 +116,7 @@ private:
 // Counts of only the visited codes: per code, `shards_per_code` open-addressing
 // tables keyed by amount, each slot holding its key and its count (8 bytes,
 // free while the count reads unvisited). A shard grows by a quarter when it is
-// `max_load` full, so the tables stay at least 68% full, and only one shard is
+// 85% full, so the tables stay at least 68% full, and only one shard is
 // ever copied at a time; the shards start at staggered sizes, so they grow at
 // different times and the whole stays about 76% full.
 class sparse_counts {

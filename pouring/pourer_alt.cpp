@@ -6,7 +6,7 @@
 // moves each; 16 bytes per unit of capacity of each vessel (dense, totals up
 // to 22 million), else about 11 bytes per visited code; about 18 million
 // visited codes (3.5 million beyond the dense totals) in a second.
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
