@@ -92,6 +92,8 @@ struct options {
     double limit = 60;
     u64 seed = 1;
     std::string bin, tools, tmp;
+    std::string vs;  // programs of the build to compare with; empty: none
+    std::string data;  // file that gets one tab-separated line per measured size; empty: none
     bool probe = false;
     std::vector<double> probe_limits = {1, 60};
     bool baseline = true;
@@ -104,7 +106,8 @@ struct outcome {
     bool started = false;
     bool timed_out = false;
     int status = 0;  // as from wait4
-    double seconds = 0;
+    double seconds = 0;  // wall
+    double cpu = 0;      // user + system, of the child and what it waited for
     long maxrss_kb = 0;
     bool ok() const { return started && !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 };
@@ -210,6 +213,8 @@ outcome spawn(const std::vector<std::string>& argv, const std::string& in_path, 
     close_quietly(drain), close_quietly(pidfd);
     running = 0;
     r.maxrss_kb = ru.ru_maxrss;
+    r.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     return r;
 }
 
@@ -265,10 +270,23 @@ void note(const std::string& s) { std::fprintf(stderr, "bench-run: %s\n", s.c_st
 struct measured {
     bool ok = false;
     std::string failure;  // when not ok
-    double median = 0;
+    double median = 0;      // wall seconds
+    double cpu_median = 0;  // CPU seconds
     long maxrss_kb = 0;
     u64 input = 0;
 };
+
+// Two builds of one program measured in turn on the same instance.
+struct paired {
+    measured after, before;
+    double speedup = 0;  // median over the pairs of CPU before / CPU after
+};
+
+double median_of(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 bool exists(const std::string& p) { return ::access(p.c_str(), X_OK) == 0; }
 
@@ -291,7 +309,7 @@ measured repeat(const options& o, const std::vector<std::string>& argv, const st
                 double limit) {
     measured m;
     m.input = file_size(file);
-    std::vector<double> times;
+    std::vector<double> times, cpus;
     for (int k = 0; k < runs; ++k) {
         outcome r = spawn(argv, file, o.pipe ? "" : "/dev/null", limit);
         m.maxrss_kb = std::max(m.maxrss_kb, r.maxrss_kb);
@@ -300,17 +318,44 @@ measured repeat(const options& o, const std::vector<std::string>& argv, const st
             return m;
         }
         times.push_back(r.seconds);
+        cpus.push_back(r.cpu);
     }
-    std::sort(times.begin(), times.end());
-    m.median = times[times.size() / 2];
+    m.median = median_of(times);
+    m.cpu_median = median_of(cpus);
     m.ok = true;
     return m;
+}
+
+// The new build and the old one in turn, after, before, after, ..., so that a
+// drift in the machine's speed moves both alike; a failure of either ends it.
+paired repeat_pair(const options& o, const std::string& after, const std::string& before, const std::string& file) {
+    paired p;
+    std::vector<double> ratios, after_cpu, after_wall, before_cpu, before_wall;
+    for (int k = 0; k < o.runs && (k == 0 || (p.after.ok && p.before.ok)); ++k) {
+        measured a = repeat(o, {after}, file, 1, o.limit), b = repeat(o, {before}, file, 1, o.limit);
+        auto merge = [&](measured& into, const measured& one, std::vector<double>& cpus, std::vector<double>& walls) {
+            into.input = one.input;
+            into.maxrss_kb = std::max(into.maxrss_kb, one.maxrss_kb);
+            into.ok = (k == 0 || into.ok) && one.ok;
+            if (!one.ok) into.failure = one.failure;
+            cpus.push_back(one.cpu_median);
+            walls.push_back(one.median);
+        };
+        merge(p.after, a, after_cpu, after_wall);
+        merge(p.before, b, before_cpu, before_wall);
+        if (a.ok && b.ok) ratios.push_back(b.cpu_median / std::max(a.cpu_median, 1e-4));
+    }
+    if (p.after.ok) p.after.cpu_median = median_of(after_cpu), p.after.median = median_of(after_wall);
+    if (p.before.ok) p.before.cpu_median = median_of(before_cpu), p.before.median = median_of(before_wall);
+    if (!ratios.empty()) p.speedup = median_of(ratios);
+    return p;
 }
 
 struct largest_row {
     std::string program, shape;
     u64 size = 0;
-    measured run, read;
+    paired run;
+    measured read;
     bool has_read = false;
 };
 
@@ -350,7 +395,7 @@ void print_machine(const options& o) {
     std::printf("Machine: %ld logical CPUs online (%u usable by this process), CPU \"%s\"; load average %s at start.\n",
                 ::sysconf(_SC_NPROCESSORS_ONLN), std::thread::hardware_concurrency(), cpu_model().c_str(),
                 load_average().c_str());
-    std::printf("Runs per size: %d (median wall time; peak RSS is the largest of the runs); "
+    std::printf("Runs per size: %d (median CPU time, user + system; peak RSS is the largest of the runs); "
                 "per-run limit %s; seed %llu.\n\n",
                 o.runs, seconds_text(o.limit).c_str(), static_cast<unsigned long long>(o.seed));
 }
@@ -359,9 +404,42 @@ bool selected(const options& o, const program& p) {
     return o.only.empty() || std::find(o.only.begin(), o.only.end(), p.name) != o.only.end();
 }
 
+std::string mib_text(long kb) { return fmt("%.1f MiB", static_cast<double>(kb) / 1024); }
+
+std::string cpu_text(const measured& m) { return m.ok ? seconds_text(m.cpu_median) : m.failure; }
+
+std::string ratio_text(double r) { return r > 0 ? fmt(r < 10 ? "%.2f\u00d7" : "%.0f\u00d7", r) : "-"; }
+
+// One row of the main table: the new build alone, or beside the old one.
+void print_size_row(const options& o, const program& p, const char* shape, u64 size, const paired& m) {
+    std::printf("| %s | %s | %s | %s | %s |", p.name, shape, size_text(size).c_str(),
+                bytes_text(static_cast<double>(m.after.input)).c_str(), cpu_text(m.after).c_str());
+    if (o.vs.empty())
+        std::printf(" %s | %s |\n", m.after.ok ? seconds_text(m.after.median).c_str() : "-",
+                    mib_text(m.after.maxrss_kb).c_str());
+    else
+        std::printf(" %s | %s | %s | %s |\n", cpu_text(m.before).c_str(), ratio_text(m.speedup).c_str(),
+                    mib_text(m.after.maxrss_kb).c_str(), mib_text(m.before.maxrss_kb).c_str());
+    std::fflush(stdout);
+    // For plots: program, shape, size, CPU seconds after and before (-1: none or failed).
+    if (!o.data.empty()) {
+        if (FILE* f = std::fopen(o.data.c_str(), "a")) {
+            auto cpu = [](const measured& x) { return x.ok ? x.cpu_median : -1.0; };
+            std::fprintf(f, "%s\t%s\t%llu\t%.6f\t%.6f\n", p.name, shape, static_cast<unsigned long long>(size),
+                         cpu(m.after), o.vs.empty() ? -1.0 : cpu(m.before));
+            std::fclose(f);
+        }
+    }
+}
+
 int run_ladders(const options& o) {
     print_machine(o);
-    std::printf("| program | shape | size | input | median wall time | peak RSS |\n|---|---|---:|---:|---:|---:|\n");
+    if (o.vs.empty())
+        std::printf("| program | shape | size | input | median CPU | median wall time | peak RSS |\n"
+                    "|---|---|---:|---:|---:|---:|---:|\n");
+    else
+        std::printf("| program | shape | size | input | CPU | CPU before | speed-up | peak RSS | peak RSS before |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::fflush(stdout);
     std::vector<largest_row> largest;
     // Two instance files: the newest, and the largest one that finished, kept
@@ -369,7 +447,7 @@ int run_ladders(const options& o) {
     std::string file = o.tmp + "/instance-a.in", kept = o.tmp + "/instance-b.in";
     for (const auto& p : programs) {
         if (!selected(o, p)) continue;
-        const std::string bin = o.bin + "/" + p.name;
+        const std::string bin = o.bin + "/" + p.name, before = o.vs + "/" + p.name;
         // A shape without a ladder of its own runs on the first ladder's sizes.
         std::vector<ladder> ladders = p.ladders;
         if (!o.shape.empty() &&
@@ -377,8 +455,8 @@ int run_ladders(const options& o) {
             ladders = {{o.shape.c_str(), p.ladders.front().sizes, p.ladders.front().more}};
         for (const auto& l : ladders) {
             if (!o.shape.empty() && o.shape != l.shape) continue;
-            if (!exists(bin)) {
-                std::printf("| %s | %s | - | - | not built | - |\n", p.name, l.shape);
+            if (!exists(bin) || (!o.vs.empty() && !exists(before))) {
+                std::printf("| %s | %s | - | - | not built |\n", p.name, l.shape);
                 std::fflush(stdout);
                 continue;
             }
@@ -389,14 +467,14 @@ int run_ladders(const options& o) {
             for (u64 size : sizes) {
                 note(std::string(p.name) + " " + l.shape + " " + std::to_string(size));
                 if (!generate(o, p, l.shape, size, file)) break;
-                measured m = repeat(o, {bin}, file, o.runs, o.limit);
-                std::printf("| %s | %s | %s | %s | %s | %s |\n", p.name, l.shape, size_text(size).c_str(),
-                            bytes_text(static_cast<double>(m.input)).c_str(),
-                            m.ok ? seconds_text(m.median).c_str() : m.failure.c_str(),
-                            fmt("%.1f MiB", static_cast<double>(m.maxrss_kb) / 1024).c_str());
-                std::fflush(stdout);
+                paired m;
+                if (o.vs.empty())
+                    m.after = repeat(o, {bin}, file, o.runs, o.limit);
+                else
+                    m = repeat_pair(o, bin, before, file);
+                print_size_row(o, p, l.shape, size, m);
                 // A larger size of this shape would only fail the same way, or later.
-                if (!m.ok) break;
+                if (!m.after.ok) break;
                 best.program = p.name, best.shape = l.shape, best.size = size, best.run = m;
                 any = true;
                 std::swap(file, kept);
@@ -412,19 +490,26 @@ int run_ladders(const options& o) {
             if (any) largest.push_back(best);
         }
     }
-    std::printf("\nInput throughput on the largest size that finished; \"read only\" is the same input read token by "
-                "token with the program's stream settings, doing nothing else.\n\n");
-    std::printf(
-        "| program | shape | size | input | median wall time | throughput | read only | read-only throughput |\n"
-        "|---|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("\nOn the largest size that finished: CPU time as a multiple of only reading the same input with "
+                "the programs' reader (bench-read), and the input throughput.\n\n");
+    if (o.vs.empty())
+        std::printf("| program | shape | size | input | CPU | read only | multiple of reading | throughput |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|\n");
+    else
+        std::printf("| program | shape | size | input | CPU | read only | multiple of reading | before: multiple |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|\n");
     for (const auto& b : largest) {
-        const double in = static_cast<double>(b.run.input);
-        std::string rt = "-", rr = "-";
-        if (b.has_read && b.read.ok) rt = seconds_text(b.read.median), rr = rate_text(in, b.read.median);
-        if (b.has_read && !b.read.ok) rt = b.read.failure;
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", b.program.c_str(), b.shape.c_str(),
-                    size_text(b.size).c_str(), bytes_text(in).c_str(), seconds_text(b.run.median).c_str(),
-                    rate_text(in, b.run.median).c_str(), rt.c_str(), rr.c_str());
+        const double in = static_cast<double>(b.run.after.input);
+        const bool read = b.has_read && b.read.ok;
+        const double floor = read ? std::max(b.read.cpu_median, 1e-3) : 0;
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |", b.program.c_str(), b.shape.c_str(),
+                    size_text(b.size).c_str(), bytes_text(in).c_str(), seconds_text(b.run.after.cpu_median).c_str(),
+                    read ? seconds_text(b.read.cpu_median).c_str() : "-",
+                    read ? ratio_text(b.run.after.cpu_median / floor).c_str() : "-");
+        if (o.vs.empty())
+            std::printf(" %s |\n", rate_text(in, b.run.after.median).c_str());
+        else
+            std::printf(" %s |\n", read && b.run.before.ok ? ratio_text(b.run.before.cpu_median / floor).c_str() : "-");
     }
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
@@ -442,8 +527,9 @@ struct probe_step {
 // one near it, then the gap to the first size over the limit is halved down.
 // Times need not grow with the size for random instances, so this is the
 // largest size found, not a proof that no larger one passes.
-std::pair<u64, double> probe(const options& o, const program& p, const std::string& shape, double limit, u64 from) {
-    const std::string bin = o.bin + "/" + p.name, file = o.tmp + "/probe.in";
+std::pair<u64, double> probe(const options& o, const std::string& dir, const program& p, const std::string& shape,
+                             double limit, u64 from) {
+    const std::string bin = dir + "/" + p.name, file = o.tmp + "/probe.in";
     const int runs = limit < 10 ? 3 : 1;  // short limits are noisy; long ones are costly
     auto step = [&](u64 size) {
         note(std::string("probe ") + p.name + " " + shape + " " + std::to_string(size) + " within " +
@@ -451,8 +537,8 @@ std::pair<u64, double> probe(const options& o, const program& p, const std::stri
         probe_step s;
         if (!generate(o, p, shape, size, file)) return s;
         measured m = repeat(o, {bin}, file, runs, limit);
-        s.ok = m.ok && m.median <= limit;
-        s.seconds = m.median;
+        s.ok = m.ok && m.cpu_median <= limit;
+        s.seconds = m.cpu_median;
         return s;
     };
     u64 good = 0, bad = 0;
@@ -484,7 +570,7 @@ int run_probe(const options& o) {
     std::printf("Machine: %ld logical CPUs online, CPU \"%s\"; load average %s at start; seed %llu.\n\n",
                 ::sysconf(_SC_NPROCESSORS_ONLN), cpu_model().c_str(), load_average().c_str(),
                 static_cast<unsigned long long>(o.seed));
-    std::printf("Largest size answered within each time; beside it the wall time at that size (median of 3 runs "
+    std::printf("Largest size answered within each CPU time; beside it the CPU time at that size (median of 3 runs "
                 "for limits under 10 s, one run otherwise).\n\n");
     std::printf("| program | shape | size |");
     for (double l : o.probe_limits) std::printf(" largest within %s | its time |", fmt("%g s", l).c_str());
@@ -495,26 +581,30 @@ int run_probe(const options& o) {
     for (const auto& p : programs) {
         if (p.probe_start == 0 || !selected(o, p)) continue;
         const std::string shape = o.shape.empty() ? p.probe_shape : o.shape;
-        if (!exists(o.bin + "/" + p.name)) {
-            std::printf("| %s | %s | not built |\n", p.name, shape.c_str());
-            continue;
-        }
-        std::printf("| %s | %s | %s |", p.name, shape.c_str(),
-                    std::string(p.name).rfind("areamax", 0) == 0 ? "points" : "candidates");
-        std::fflush(stdout);
-        // A size within a shorter limit is within a longer one: start there.
-        u64 from = p.probe_start;
-        for (double l : o.probe_limits) {
-            auto [size, t] = probe(o, p, shape, l, from);
-            if (size == 0)
-                std::printf(" none | - |");
-            else
-                std::printf(" %s | %s |", size_text(size).c_str(), seconds_text(t).c_str());
+        std::vector<std::pair<std::string, std::string>> builds = {{o.bin, p.name}};
+        if (!o.vs.empty()) builds.push_back({o.vs, std::string(p.name) + " (before)"});
+        for (const auto& [dir, label] : builds) {
+            if (!exists(dir + "/" + p.name)) {
+                std::printf("| %s | %s | not built |\n", label.c_str(), shape.c_str());
+                continue;
+            }
+            std::printf("| %s | %s | %s |", label.c_str(), shape.c_str(),
+                        std::string(p.name).rfind("areamax", 0) == 0 ? "points" : "candidates");
             std::fflush(stdout);
-            if (size > from) from = size;
+            // A size within a shorter limit is within a longer one: start there.
+            u64 from = p.probe_start;
+            for (double l : o.probe_limits) {
+                auto [size, t] = probe(o, dir, p, shape, l, from);
+                if (size == 0)
+                    std::printf(" none | - |");
+                else
+                    std::printf(" %s | %s |", size_text(size).c_str(), seconds_text(t).c_str());
+                std::fflush(stdout);
+                if (size > from) from = size;
+            }
+            std::printf("\n");
+            std::fflush(stdout);
         }
-        std::printf("\n");
-        std::fflush(stdout);
     }
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
@@ -538,6 +628,11 @@ const char* usage =
     "                            answered within each probe limit\n"
     "  --probe-limits S[,S...]   the probe limits in seconds (default 1,60)\n"
     "  --bin DIR                 the programs (default: ../bin next to bench-run)\n"
+    "  --vs DIR                  also run the programs in DIR (an older build) on every\n"
+    "                            instance, in turn with the new ones, and show CPU times\n"
+    "                            and peak memory side by side with their ratio\n"
+    "  --data FILE               append a tab-separated line per size (program, shape,\n"
+    "                            size, CPU seconds, CPU seconds before) for bench/plot\n"
     "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n";
 
 template <class T, class F>
@@ -616,6 +711,10 @@ int main(int argc, char** argv) {
             std::sort(o.probe_limits.begin(), o.probe_limits.end());
         } else if (a == "--bin") {
             o.bin = value();
+        } else if (a == "--data") {
+            o.data = value();
+        } else if (a == "--vs") {
+            o.vs = value();
         } else if (a == "--tmp") {
             o.tmp = value();
         } else if (a == "--help" || a == "-h") {

@@ -1,42 +1,47 @@
 // Smallest word of |a| characters from the pooled characters of a and b.
 // Characters compare as signed 8-bit values, so bytes from 0x80 come first.
-// Cost: linear time, one 256-entry count; about 2 bytes of memory per input
-// character (30 MB of words take well under a second).
+// The words are only counted, never stored: the answer is a counting sort of
+// the pool cut at |a|, since only 256 distinct characters exist.
+// Cost: linear time at the speed of reading; constant memory, any length.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "io.hpp"
 
-struct words {
-    std::string a, b;
+// How often each byte occurs in both words, and the length of a.
+struct pool {
+    std::uint64_t count[256] = {};
+    std::uint64_t length_a = 0;
 };
 
-words read_words(io::reader& in) {
-    words w;
-    in >> w.a >> w.b;
-    return w;
+pool read_pool(io::reader& in) {
+    pool p;
+    auto count_word = [&p](std::string_view piece) {
+        for (char c : piece) ++p.count[static_cast<unsigned char>(c)];
+    };
+    in.read_word([&](std::string_view piece) {
+        count_word(piece);
+        p.length_a += piece.size();
+    });
+    in.read_word(count_word);
+    return p;
 }
 
-// A counting sort of the pool, cut at |a|: there are only 256 distinct
-// characters, visited once each in signed order.
-std::string smallest_word(const words& w) {
-    std::size_t count[256] = {};
-    for (char c : w.a) ++count[static_cast<unsigned char>(c)];
-    for (char c : w.b) ++count[static_cast<unsigned char>(c)];
-    std::string word;
-    word.reserve(w.a.size());
-    for (int c = -128; c <= 127 && word.size() < w.a.size(); ++c) {
+// The |a| smallest pooled characters in signed order: each value once, from -128.
+void write_smallest_word(const pool& p, io::writer& out) {
+    std::uint64_t left = p.length_a;
+    for (int c = -128; c <= 127 && left > 0; ++c) {
         const auto byte = static_cast<unsigned char>(c);
-        const std::size_t take = std::min(count[byte], w.a.size() - word.size());
-        word.append(take, static_cast<char>(byte));
+        const std::uint64_t take = std::min(p.count[byte], left);
+        out.fill(static_cast<char>(byte), take);
+        left -= take;
     }
-    return word;
 }
 
 void run(io::reader& in, io::writer& out) {
-    out << smallest_word(read_words(in));  // no line end
+    write_smallest_word(read_pool(in), out);  // no line end
 }
 
 IO_MAIN(run, io::tied)
