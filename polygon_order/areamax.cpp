@@ -10,12 +10,13 @@
 // whose sums or orientations might wrap keep the walk over all n! orders.
 // Cost: exponential, at most O(n! n) and 2^n n bytes of tables (4 GiB budget):
 // about 14 scattered points within one second, 16 within a minute.
+#include <algorithm>
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
 #include <limits>
+#include <numeric>
 #include <vector>
 
+#include "io.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 
@@ -49,12 +50,74 @@ bool orientations_exact(const std::vector<point>& pts) {
            !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 2;
 }
 
+// Positions along the hull boundary, anticlockwise, of the corners and of the
+// points on hull sides; -1 for the others. A simple polygon meets the boundary
+// points in their cyclic order (two paths inside the hull cannot join
+// interleaved boundary points without crossing). That needs distinct positions
+// and a hull of positive area; otherwise every point gets -1 and no order is cut.
+struct hull_boundary {
+    std::vector<std::int32_t> at;
+    std::int32_t size = 0;
+};
+
+hull_boundary find_boundary(const std::vector<point>& pts) {
+    hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0};
+    std::vector<std::uint32_t> by_xy(pts.size());
+    std::iota(by_xy.begin(), by_xy.end(), 0u);
+    std::sort(by_xy.begin(), by_xy.end(), [&](std::uint32_t i, std::uint32_t j) { return pts[i] < pts[j]; });
+    for (std::size_t i = 1; i < by_xy.size(); ++i)
+        if (pts[by_xy[i]] == pts[by_xy[i - 1]]) return b;
+    std::vector<std::uint32_t> corners;  // lower chain, then upper chain back
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = corners.size() + 1;
+        for (std::uint32_t i : by_xy) {
+            while (corners.size() > floor && orientation(pts[corners[corners.size() - 2]], pts[corners.back()], pts[i]) <= 0)
+                corners.pop_back();
+            corners.push_back(i);
+        }
+        corners.pop_back();  // the end point starts the other chain
+        std::reverse(by_xy.begin(), by_xy.end());
+    }
+    if (corners.size() < 3) return b;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const point& from = pts[corners[k]];
+        const point& to = pts[corners[(k + 1) % corners.size()]];
+        std::vector<std::uint32_t> side;  // points strictly inside this hull side
+        for (std::uint32_t i = 0; i < pts.size(); ++i)
+            if (pts[i] != from && pts[i] != to && orientation(from, to, pts[i]) == 0) side.push_back(i);
+        // Along a side, (x, y) order runs one way or the other.
+        std::sort(side.begin(), side.end(), [&](std::uint32_t i, std::uint32_t j) { return (pts[i] < pts[j]) == (from < to); });
+        b.at[corners[k]] = b.size++;
+        for (std::uint32_t i : side) b.at[i] = b.size++;
+    }
+    return b;
+}
+
+// How far an order has come along the boundary.
+struct boundary_walk {
+    std::int32_t last = -1;  // position of the last boundary point visited
+    std::int32_t dir = 0;    // +1 or -1 once two are visited
+};
+
+// The walk after visiting a point at boundary position q; false when q is out of turn.
+bool advance(boundary_walk& w, std::int32_t q, std::int32_t size) {
+    if (q < 0) return true;
+    if (w.last >= 0) {
+        const std::int32_t up = (w.last + 1) % size, down = (w.last + size - 1) % size;
+        if (w.dir == 0 && (q == up || q == down)) w.dir = q == up ? 1 : -1;
+        else if (q != (w.dir > 0 ? up : down) || w.dir == 0) return false;
+    }
+    w.last = q;
+    return true;
+}
+
 // The search over orders from point 0. `path` holds the order so far; sides
 // run between its consecutive entries.
 template <class T>
 struct order_search {
     const std::vector<point>& pts;
     const completions<T>& c;
+    const hull_boundary& boundary;
     std::vector<std::uint32_t> path{0};
     std::vector<std::uint32_t> best_order;
     std::int64_t best = -1;  // no order qualified yet
@@ -69,7 +132,7 @@ struct order_search {
     }
 
     // `set` holds the visited points after point 0 (point u + 1 as bit u).
-    void extend(std::uint32_t set, std::int64_t sum) {
+    void extend(std::uint32_t set, std::int64_t sum, boundary_walk walk) {
         const std::uint32_t second = path.size() > 1 ? path[1] - 1 : 0;
         for (std::uint32_t u = 0; u < c.k; ++u) {
             if (set >> u & 1) continue;
@@ -80,10 +143,11 @@ struct order_search {
             if (path.size() == 1 && (open >> u >> 1) == 0) continue;
             const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
             const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
-            if (bound <= best || crosses(u + 1)) continue;
+            boundary_walk next = walk;
+            if (bound <= best || !advance(next, boundary.at[u + 1], boundary.size) || crosses(u + 1)) continue;
             path.push_back(u + 1);
             if (open != 0) {
-                extend(with_u, s);
+                extend(with_u, s, next);
             } else if (!crosses(0)) {
                 best = bound;  // exact once every point is visited
                 best_order = path;
@@ -110,8 +174,7 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
     return best_order;
 }
 
-template <class Out>
-void solve(const points_read& p, Out& out) {
+void solve(const points_read& p, io::writer& out) {
     std::vector<std::uint32_t> order;
     bool done = false;
     if (one_position(p) || p.count <= 2) {
@@ -123,8 +186,11 @@ void solve(const points_read& p, Out& out) {
         const std::vector<point> pts = all_points(p);
         if (orientations_exact(pts))
             done = with_completions(pts, [&](const auto& c) {
-                order_search search{pts, c, {0}, {}, -1};
-                search.extend(0, 0);
+                const hull_boundary boundary = find_boundary(pts);
+                order_search search{pts, c, boundary, {0}, {}, -1};
+                boundary_walk walk;
+                advance(walk, boundary.at[0], boundary.size);
+                search.extend(0, 0, walk);
                 order = search.best_order;
             });
     }
@@ -138,10 +204,6 @@ void solve(const points_read& p, Out& out) {
     write_order(out, order);
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(15);
-    solve(read_points(std::cin), std::cout);
-    return 0;
-}
+void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+IO_MAIN(run, io::untied)

@@ -10,10 +10,9 @@
 // Cost: O(2^n n^2) time, 2^n n bytes of tables (4 GiB budget): 21 points within
 // one second, 26 within a minute; beyond, or with wrapping sums, O(n! n).
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
 #include <vector>
 
+#include "io.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 
@@ -49,8 +48,7 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
     return best_order;
 }
 
-template <class Out>
-void solve(const points_read& p, Out& out) {
+void solve(const points_read& p, io::writer& out) {
     if (one_position(p)) {
         out << "0\n";
         write_input_order(out, p.count);
@@ -75,10 +73,6 @@ void solve(const points_read& p, Out& out) {
     else write_order(out, order);
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(15);
-    solve(read_points(std::cin), std::cout);
-    return 0;
-}
+void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+IO_MAIN(run, io::untied)

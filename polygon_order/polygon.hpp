@@ -10,6 +10,7 @@
 #include <numeric>
 #include <vector>
 
+#include "io.hpp"
 #include "point.hpp"
 
 // Coordinate arithmetic wraps at 64 bits: done unsigned, read back as signed.
@@ -25,8 +26,7 @@ struct points_read {
     point at(std::uint32_t i) const { return i < read.size() ? read[i] : point{}; }
 };
 
-template <class In>
-points_read read_points(In& in) {
+inline points_read read_points(io::reader& in) {
     points_read p;
     std::int32_t n = 0;
     // An unreadable count gives no points; the reader leaves an out-of-range
@@ -198,16 +198,14 @@ inline std::int64_t doubled_area(const points_read& p, const std::vector<std::ui
 }
 
 // The order line: each point number and a space, then a line end and a flush.
-template <class Out>
-void write_order(Out& out, const std::vector<std::uint32_t>& order) {
+inline void write_order(io::writer& out, const std::vector<std::uint32_t>& order) {
     for (std::uint32_t i : order) out << i + 1 << ' ';
     out << '\n';
     out.flush();
 }
 
 // The order line of the input order, written as it goes, for any count.
-template <class Out>
-void write_input_order(Out& out, std::uint32_t count) {
+inline void write_input_order(io::writer& out, std::uint32_t count) {
     for (std::uint32_t i = 1; i <= count; ++i) out << i << ' ';
     out << '\n';
     out.flush();
