@@ -37,8 +37,9 @@ bool inter(point a, point b, point c, point d) {
     return true;
 }
 
-// Whether every orientation is exact, so that `inter` is the geometric test and
-// an order and its reversal get the same verdict.
+// Whether every orientation, and every sum of up to 32 of them, is exact, so
+// that `inter` is the geometric test (an order and its reversal get the same
+// verdict) and areas swept by a part of an order are exact.
 bool orientations_exact(const std::vector<point>& pts) {
     std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
     for (const point& p : pts) {
@@ -47,7 +48,7 @@ bool orientations_exact(const std::vector<point>& pts) {
     }
     std::int64_t dx = 0, dy = 0, product = 0;
     return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&
-           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 2;
+           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 64;
 }
 
 // Positions along the hull boundary, anticlockwise, of the corners and of the
@@ -58,10 +59,12 @@ bool orientations_exact(const std::vector<point>& pts) {
 struct hull_boundary {
     std::vector<std::int32_t> at;
     std::int32_t size = 0;
+    std::int64_t doubled_area = 0;
+    std::vector<std::uint32_t> corners;  // anticlockwise
 };
 
 hull_boundary find_boundary(const std::vector<point>& pts) {
-    hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0};
+    hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0, 0, {}};
     std::vector<std::uint32_t> by_xy(pts.size());
     std::iota(by_xy.begin(), by_xy.end(), 0u);
     std::sort(by_xy.begin(), by_xy.end(), [&](std::uint32_t i, std::uint32_t j) { return pts[i] < pts[j]; });
@@ -79,6 +82,9 @@ hull_boundary find_boundary(const std::vector<point>& pts) {
         std::reverse(by_xy.begin(), by_xy.end());
     }
     if (corners.size() < 3) return b;
+    b.corners = corners;
+    for (std::size_t k = 1; k + 1 < corners.size(); ++k)
+        b.doubled_area += orientation(pts[corners[0]], pts[corners[k]], pts[corners[k + 1]]);
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const point& from = pts[corners[k]];
         const point& to = pts[corners[(k + 1) % corners.size()]];
@@ -93,10 +99,16 @@ hull_boundary find_boundary(const std::vector<point>& pts) {
     return b;
 }
 
-// How far an order has come along the boundary.
+// How far an order has come along the boundary. Between two boundary points
+// in turn the order runs through inner points only: with the hull side between
+// them that chain closes a pocket, a part of the hull outside the polygon, so
+// the polygon's doubled area is the hull's minus that of every pocket.
 struct boundary_walk {
     std::int32_t last = -1;  // position of the last boundary point visited
     std::int32_t dir = 0;    // +1 or -1 once two are visited
+    std::size_t anchor = 0;  // where that point stands in the order
+    std::int64_t fan = 0;    // doubled signed area swept from it since
+    std::int64_t pockets = 0;  // doubled area of the pockets closed so far
 };
 
 // The walk after visiting a point at boundary position q; false when q is out of turn.
@@ -111,6 +123,79 @@ bool advance(boundary_walk& w, std::int32_t q, std::int32_t size) {
     return true;
 }
 
+// Whether p lies inside or on the closed polygon through `corner`, in order.
+bool inside_or_on(const point& p, const std::vector<point>& corner) {
+    std::int32_t winding = 0;
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        const point& a = corner[i];
+        const point& b = corner[i + 1 < corner.size() ? i + 1 : 0];
+        const std::int64_t turn = orientation(a, b, p);
+        if (turn == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+            p.y <= std::max(a.y, b.y))
+            return true;
+        if (a.y <= p.y) winding += b.y > p.y && turn > 0;
+        else winding -= b.y <= p.y && turn < 0;
+    }
+    return winding != 0;
+}
+
+// Whether side k of the closed order `cycle` crosses a side that is not its neighbour.
+bool side_crosses(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle, std::size_t k) {
+    const std::size_t n = cycle.size();
+    auto at = [&](std::size_t i) { return pts[cycle[i % n]]; };
+    for (std::size_t j = 0; j < n; ++j)
+        if ((j + n - k) % n > 1 && (k + n - j) % n > 1 && inter(at(j), at(j + 1), at(k), at(k + 1))) return true;
+    return false;
+}
+
+std::int64_t cycle_area(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle) {
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < cycle.size(); ++i) sum += term(pts[cycle[i]], pts[cycle[(i + 1) % cycle.size()]]);
+    return sum < 0 ? -sum : sum;
+}
+
+// Puts point p into `cycle` where it keeps the polygon simple at the least loss
+// of area; false when no place does.
+bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint32_t>& cycle, std::uint32_t p) {
+    std::int64_t best = -1;
+    std::size_t best_at = 0;
+    for (std::size_t k = 0; k < cycle.size(); ++k) {
+        cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1, p);
+        if (!side_crosses(pts, cycle, k) && !side_crosses(pts, cycle, k + 1)) {
+            const std::int64_t area = cycle_area(pts, cycle);
+            if (area > best) best = area, best_at = k;
+        }
+        cycle.erase(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+    if (best < 0) return false;
+    cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(best_at) + 1, p);
+    return true;
+}
+
+// The doubled area of some qualifying order, found quickly: the hull corners,
+// each other point put in where it costs least, then each taken out and put
+// back in its best place; -1 when that gets stuck.
+std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_boundary& boundary) {
+    std::vector<std::uint32_t> cycle = boundary.corners;
+    if (cycle.empty()) return -1;
+    for (std::uint32_t p = 0; p < pts.size(); ++p)
+        if (std::find(cycle.begin(), cycle.end(), p) == cycle.end() && !insert_cheapest(pts, cycle, p)) return -1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::uint32_t p = 0; p < pts.size(); ++p) {
+            if (std::find(boundary.corners.begin(), boundary.corners.end(), p) != boundary.corners.end()) continue;
+            std::vector<std::uint32_t> moved = cycle;
+            const auto at = std::find(moved.begin(), moved.end(), p);
+            const std::size_t k = static_cast<std::size_t>(at - moved.begin());
+            moved.erase(at);
+            const std::size_t joined = (k + moved.size() - 1) % moved.size();
+            if (side_crosses(pts, moved, joined) || !insert_cheapest(pts, moved, p)) continue;
+            if (cycle_area(pts, moved) > cycle_area(pts, cycle)) cycle = moved;
+        }
+    for (std::size_t k = 0; k < cycle.size(); ++k)
+        if (side_crosses(pts, cycle, k)) return -1;
+    return cycle_area(pts, cycle);
+}
+
 // The search over orders from point 0. `path` holds the order so far; sides
 // run between its consecutive entries.
 template <class T>
@@ -121,6 +206,8 @@ struct order_search {
     std::vector<std::uint32_t> path{0};
     std::vector<std::uint32_t> best_order;
     std::int64_t best = -1;  // no order qualified yet
+    std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
+    std::vector<point> pocket;  // scratch: corners of the pocket being closed
 
     // Whether the side from the last point to point u crosses an earlier side.
     bool crosses(std::uint32_t u) const {
@@ -129,6 +216,27 @@ struct order_search {
         for (std::size_t i = 0; i + 2 < path.size(); ++i)
             if (inter(pts[path[i]], pts[path[i + 1]], a, b)) return true;
         return false;
+    }
+
+    bool beaten(std::int64_t bound) const { return bound <= best || bound < floor; }
+
+    // Accounts the side to point v in the walk; false when the pockets closed
+    // leave no room above the best area, or the pocket v closes traps an
+    // unvisited point (the order could not reach it without crossing).
+    bool pocket_allows(boundary_walk& w, std::uint32_t v, std::uint32_t open) {
+        w.fan += orientation(pts[path[w.anchor]], pts[path.back()], pts[v]);
+        if (boundary.at[v] < 0) return true;
+        w.pockets += w.fan < 0 ? -w.fan : w.fan;
+        if (beaten(boundary.doubled_area - w.pockets)) return false;
+        if (w.anchor + 1 < path.size()) {
+            pocket.assign(1, pts[v]);
+            for (std::size_t i = w.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
+            for (std::uint32_t u = 0; u < c.k; ++u)
+                if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return false;
+        }
+        w.fan = 0;
+        w.anchor = path.size();
+        return true;
     }
 
     // `set` holds the visited points after point 0 (point u + 1 as bit u).
@@ -144,7 +252,9 @@ struct order_search {
             const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
             const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
             boundary_walk next = walk;
-            if (bound <= best || !advance(next, boundary.at[u + 1], boundary.size) || crosses(u + 1)) continue;
+            if (beaten(bound) || !advance(next, boundary.at[u + 1], boundary.size) || crosses(u + 1)) continue;
+            if (walk.last < 0) next.anchor = path.size();
+            else if (!pocket_allows(next, u + 1, open)) continue;
             path.push_back(u + 1);
             if (open != 0) {
                 extend(with_u, s, next);
@@ -187,7 +297,7 @@ void solve(const points_read& p, io::writer& out) {
         if (orientations_exact(pts))
             done = with_completions(pts, [&](const auto& c) {
                 const hull_boundary boundary = find_boundary(pts);
-                order_search search{pts, c, boundary, {0}, {}, -1};
+                order_search search{pts, c, boundary, {0}, {}, -1, quick_polygon_area(pts, boundary), {}};
                 boundary_walk walk;
                 advance(walk, boundary.at[0], boundary.size);
                 search.extend(0, 0, walk);

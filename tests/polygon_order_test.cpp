@@ -270,11 +270,24 @@ std::vector<wpt> convex_points(harness::rng& g, int size) {
 
 // Inputs of many kinds: small grids with repeats, points on one line, a few
 // positions repeated many times, convex sets with and without inner points,
-// and wide coordinates where sums may wrap.
+// wide coordinates where sums may wrap, scattered points, distinct grid points.
 std::string varied_points(harness::rng& g, int size) {
     std::vector<wpt> p;
-    const std::int64_t kind = harness::uniform(g, 0, 5);
+    const std::int64_t kind = harness::uniform(g, 0, 6);
     if (kind == 0) return random_points(g, size);
+    if (kind == 6) {
+        // Distinct points of a small grid: hull sides carry points.
+        const std::int64_t side = harness::uniform(g, 3, 5);
+        std::vector<wpt> grid;
+        for (std::int64_t x = 0; x < side; ++x)
+            for (std::int64_t y = 0; y < side; ++y) grid.push_back({x, y});
+        for (int i = 0; i < size && !grid.empty(); ++i) {
+            const auto k = static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(grid.size()) - 1));
+            p.push_back(grid[k]);
+            grid.erase(grid.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        return with_count(p);
+    }
     if (kind == 1) {
         const std::int64_t dx = harness::uniform(g, -2, 2), dy = harness::uniform(g, -2, 2);
         for (int i = 0; i < size; ++i) {
