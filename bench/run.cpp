@@ -54,8 +54,10 @@ struct program {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", true, false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
-    {"areamax-alt", true, false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
+    {"areamax", true, false, 3, 32, "scatter",
+     {{"scatter", {10, 12, 14, 15}, {16, 17}}, {"grid", {10, 12, 14, 15}, {16, 17}}, {"convex", {10, 15, 20}, {25}}}},
+    {"areamax-alt", true, false, 3, 32, "scatter",
+     {{"scatter", {12, 16, 20, 22}, {24, 25}}, {"grid", {12, 16, 20, 22}, {24}}}},
     {"ridgeline", false, false, 0, 0, "",
      {{"zigzag", {10000, 100000, 200000}, {1000000, 2000000}},
       {"runs", {100000, 200000}, {1000000, 2000000}},

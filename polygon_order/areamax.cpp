@@ -1,15 +1,21 @@
 // Visiting order of all points whose closed polygon has no crossing or touching
 // sides and the largest area; the lexicographically first such order is printed.
 //
-// Method: a depth-first search over orders that start at point 1, children in
-// ascending number, so complete orders arrive in lexicographic order. Each new
-// side is tested against the earlier ones as it is added, so a crossing cuts the
-// whole branch; of an order and its reversal only the one with the smaller
-// second point is followed; and a branch is cut once the completion tables of
-// the subset programme show that it cannot beat the best area found. Inputs
-// whose sums or orientations might wrap keep the walk over all n! orders.
-// Cost: exponential, at most O(n! n) and 2^n n bytes of tables (4 GiB budget):
-// about 14 scattered points within one second, 16 within a minute.
+// Method, for distinct points whose hull has an area: a search along the hull.
+// Every simple polygon meets the boundary points in their cyclic order, so
+// orders start at the first of them and run anticlockwise; the polygon's area is
+// the hull's minus the pockets its chains of inner points cut off, which bounds
+// every branch, as do the completion tables of the subset programme (largest
+// and smallest sum still to come) and the area of a quickly built polygon.
+// Every side is tested with `inter` as it is added, so a crossing cuts the
+// branch. The smallest printed form over all cycles of the best area is the
+// answer. Otherwise (repeated positions, all on one line) the plain search:
+// orders from point 1 in lexicographic order, mirror orders skipped, cut by the
+// tables and crossings. Inputs whose sums or orientations might wrap keep the
+// walk over all n! orders.
+// Cost: exponential, at most O(n! n); tables 2^n n bytes (4 GiB budget, so up
+// to 26 points): scattered points 18 within one second, 21 within a minute;
+// points in convex position up to 31 at once.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -99,30 +105,6 @@ hull_boundary find_boundary(const std::vector<point>& pts) {
     return b;
 }
 
-// How far an order has come along the boundary. Between two boundary points
-// in turn the order runs through inner points only: with the hull side between
-// them that chain closes a pocket, a part of the hull outside the polygon, so
-// the polygon's doubled area is the hull's minus that of every pocket.
-struct boundary_walk {
-    std::int32_t last = -1;  // position of the last boundary point visited
-    std::int32_t dir = 0;    // +1 or -1 once two are visited
-    std::size_t anchor = 0;  // where that point stands in the order
-    std::int64_t fan = 0;    // doubled signed area swept from it since
-    std::int64_t pockets = 0;  // doubled area of the pockets closed so far
-};
-
-// The walk after visiting a point at boundary position q; false when q is out of turn.
-bool advance(boundary_walk& w, std::int32_t q, std::int32_t size) {
-    if (q < 0) return true;
-    if (w.last >= 0) {
-        const std::int32_t up = (w.last + 1) % size, down = (w.last + size - 1) % size;
-        if (w.dir == 0 && (q == up || q == down)) w.dir = q == up ? 1 : -1;
-        else if (q != (w.dir > 0 ? up : down) || w.dir == 0) return false;
-    }
-    w.last = q;
-    return true;
-}
-
 // Whether p lies inside or on the closed polygon through `corner`, in order.
 bool inside_or_on(const point& p, const std::vector<point>& corner) {
     std::int32_t winding = 0;
@@ -196,51 +178,31 @@ std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_bounda
     return cycle_area(pts, cycle);
 }
 
-// The search over orders from point 0. `path` holds the order so far; sides
-// run between its consecutive entries.
+// Whether the side from the last point of `path` to point u crosses an earlier
+// side (its neighbour aside).
+bool crosses_path(const std::vector<point>& pts, const std::vector<std::uint32_t>& path, std::uint32_t u) {
+    const point& a = pts[path.back()];
+    const point& b = pts[u];
+    for (std::size_t i = 0; i + 2 < path.size(); ++i)
+        if (inter(pts[path[i]], pts[path[i + 1]], a, b)) return true;
+    return false;
+}
+
+// The plain search over orders from point 0, for any points. `path` holds the
+// order so far; sides run between its consecutive entries.
 template <class T>
 struct order_search {
     const std::vector<point>& pts;
     const completions<T>& c;
-    const hull_boundary& boundary;
     std::vector<std::uint32_t> path{0};
-    std::vector<std::uint32_t> best_order;
+    std::vector<std::uint32_t> best_order{};
     std::int64_t best = -1;  // no order qualified yet
-    std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
-    std::vector<point> pocket;  // scratch: corners of the pocket being closed
 
     // Whether the side from the last point to point u crosses an earlier side.
-    bool crosses(std::uint32_t u) const {
-        const point& a = pts[path.back()];
-        const point& b = pts[u];
-        for (std::size_t i = 0; i + 2 < path.size(); ++i)
-            if (inter(pts[path[i]], pts[path[i + 1]], a, b)) return true;
-        return false;
-    }
-
-    bool beaten(std::int64_t bound) const { return bound <= best || bound < floor; }
-
-    // Accounts the side to point v in the walk; false when the pockets closed
-    // leave no room above the best area, or the pocket v closes traps an
-    // unvisited point (the order could not reach it without crossing).
-    bool pocket_allows(boundary_walk& w, std::uint32_t v, std::uint32_t open) {
-        w.fan += orientation(pts[path[w.anchor]], pts[path.back()], pts[v]);
-        if (boundary.at[v] < 0) return true;
-        w.pockets += w.fan < 0 ? -w.fan : w.fan;
-        if (beaten(boundary.doubled_area - w.pockets)) return false;
-        if (w.anchor + 1 < path.size()) {
-            pocket.assign(1, pts[v]);
-            for (std::size_t i = w.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
-            for (std::uint32_t u = 0; u < c.k; ++u)
-                if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return false;
-        }
-        w.fan = 0;
-        w.anchor = path.size();
-        return true;
-    }
+    bool crosses(std::uint32_t u) const { return crosses_path(pts, path, u); }
 
     // `set` holds the visited points after point 0 (point u + 1 as bit u).
-    void extend(std::uint32_t set, std::int64_t sum, boundary_walk walk) {
+    void extend(std::uint32_t set, std::int64_t sum) {
         const std::uint32_t second = path.size() > 1 ? path[1] - 1 : 0;
         for (std::uint32_t u = 0; u < c.k; ++u) {
             if (set >> u & 1) continue;
@@ -251,19 +213,146 @@ struct order_search {
             if (path.size() == 1 && (open >> u >> 1) == 0) continue;
             const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
             const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
-            boundary_walk next = walk;
-            if (beaten(bound) || !advance(next, boundary.at[u + 1], boundary.size) || crosses(u + 1)) continue;
-            if (walk.last < 0) next.anchor = path.size();
-            else if (!pocket_allows(next, u + 1, open)) continue;
+            if (bound <= best || crosses(u + 1)) continue;
             path.push_back(u + 1);
             if (open != 0) {
-                extend(with_u, s, next);
+                extend(with_u, s);
             } else if (!crosses(0)) {
                 best = bound;  // exact once every point is visited
                 best_order = path;
             }
             path.pop_back();
         }
+    }
+};
+
+// The order as printed: rotated to start at point 0, in the direction whose
+// second point is smaller.
+std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
+    std::rotate(cycle.begin(), std::find(cycle.begin(), cycle.end(), 0u), cycle.end());
+    if (cycle.back() < cycle[1]) std::reverse(cycle.begin() + 1, cycle.end());
+    return cycle;
+}
+
+// Per hull side j (from boundary point j to the next): the least doubled area
+// of a pocket on it that takes a point. Such a pocket, cut into triangles, has
+// one on side j whose third corner is an inner point and which holds no other
+// point; `impossible` when no inner point makes such a triangle.
+constexpr std::int64_t impossible = std::numeric_limits<std::int64_t>::max() / 4;
+
+std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hull_boundary& boundary) {
+    std::vector<std::uint32_t> at_position(static_cast<std::size_t>(boundary.size));
+    for (std::uint32_t i = 0; i < pts.size(); ++i)
+        if (boundary.at[i] >= 0) at_position[static_cast<std::size_t>(boundary.at[i])] = i;
+    std::vector<std::int64_t> least(at_position.size(), impossible);
+    for (std::size_t j = 0; j < at_position.size(); ++j) {
+        const point& a = pts[at_position[j]];
+        const point& b = pts[at_position[(j + 1) % at_position.size()]];
+        for (std::uint32_t p = 0; p < pts.size(); ++p) {
+            if (boundary.at[p] >= 0) continue;
+            const std::vector<point> triangle{a, pts[p], b};
+            bool empty = true;
+            for (std::uint32_t r = 0; r < pts.size() && empty; ++r)
+                if (r != p && boundary.at[r] < 0) empty = !inside_or_on(pts[r], triangle);
+            const std::int64_t area = orientation(a, pts[p], b);
+            if (empty) least[j] = std::min(least[j], area < 0 ? -area : area);
+        }
+    }
+    return least;
+}
+
+// The search along the hull, for distinct points whose hull has an area. Point
+// 0 is the first boundary point; orders run anticlockwise, meeting the boundary
+// points in turn, so every simple polygon is met exactly once. Between two
+// boundary points an order runs through inner points only: with the hull side
+// between them that chain closes a pocket, a part of the hull outside the
+// polygon, so the polygon's doubled area is the hull's minus every pocket's.
+// The orders do not come in the printed order, so nothing of the best area is
+// cut, and the smallest printed form among them is kept.
+template <class T>
+struct hull_search {
+    const std::vector<point>& pts;
+    const completions<T>* c;  // none: the hull bounds alone cut
+    const hull_boundary& boundary;
+    const std::vector<std::int64_t>& least;  // least pocket with a point, per side
+    const std::vector<std::uint32_t>& number;  // input number of each point
+    std::vector<std::int64_t> least_after{};  // least of those over side j and later ones
+    std::uint32_t k = static_cast<std::uint32_t>(pts.size()) - 1;  // points after point 0
+    std::vector<std::uint32_t> path{0};
+    std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
+    std::int64_t best = -1;                   // no order qualified yet
+    std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
+    std::vector<point> pocket{};  // scratch: corners of the pocket being closed
+
+    struct state {
+        std::uint32_t set = 0;        // visited points after point 0 (point u + 1 as bit u)
+        std::int64_t sum = 0;         // trapezoid terms so far
+        std::int32_t next = 1;        // boundary position to meet next
+        std::size_t anchor = 0;       // where the last boundary point stands in the path
+        std::int64_t fan = 0;         // doubled signed area swept from it since
+        std::int64_t pockets = 0;     // doubled area of the pockets closed
+        std::uint32_t inner_left = 0;  // inner points not yet visited
+    };
+
+    bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
+
+    // Whether closing the pocket that ends at point v leaves an unvisited inner
+    // point inside or on it: the order could not reach it without crossing.
+    bool traps(const state& st, std::uint32_t v, std::uint32_t open) {
+        if (st.anchor + 1 == path.size()) return false;  // a hull side alone
+        pocket.assign(1, pts[v]);
+        for (std::size_t i = st.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
+        for (std::uint32_t u = 0; u < k; ++u)
+            if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return true;
+        return false;
+    }
+
+    void extend(const state& st) {
+        for (std::uint32_t u = 0; u < k; ++u) {
+            const std::uint32_t v = u + 1;
+            const std::int32_t at = boundary.at[v];
+            if ((st.set >> u & 1) || (at >= 0 && at != st.next)) continue;
+            state nx = st;
+            nx.set |= 1u << u;
+            nx.sum += term(pts[path.back()], pts[v]);
+            if (c != nullptr && cut(std::max(nx.sum + c->upper(nx.set, u), -(nx.sum + c->lower(nx.set, u))))) continue;
+            nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
+            const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
+            if (at < 0) {
+                --nx.inner_left;
+                if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) continue;
+            } else {
+                nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
+                const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
+                if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v, open)) continue;
+                nx.fan = 0, nx.anchor = path.size(), ++nx.next;
+            }
+            if (crosses_path(pts, path, v)) continue;
+            path.push_back(v);
+            if (open != 0) {
+                extend(nx);
+            } else if (!crosses_path(pts, path, 0)) {
+                finish(nx.sum + term(pts[v], pts[0]));
+            }
+            path.pop_back();
+        }
+    }
+
+    void finish(std::int64_t sum) {
+        const std::int64_t area = sum < 0 ? -sum : sum;
+        if (area < best) return;
+        std::vector<std::uint32_t> printed(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) printed[i] = number[path[i]];
+        printed = canonical(std::move(printed));
+        if (area > best || printed < best_order) best = area, best_order = std::move(printed);
+    }
+
+    void run() {
+        least_after = least;
+        for (std::size_t j = least_after.size() - 1; j-- > 0;) least_after[j] = std::min(least_after[j], least_after[j + 1]);
+        state st;
+        st.inner_left = static_cast<std::uint32_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+        extend(st);
     }
 };
 
@@ -284,25 +373,51 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
     return best_order;
 }
 
+// The hull search where it applies, with the completion tables unless at most
+// one point lies inside the hull (then the hull bounds leave few orders);
+// otherwise the plain search. The order is empty when none qualifies; false
+// when the sums might wrap.
+bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
+    const hull_boundary found = find_boundary(pts);
+    if (found.size == 0)
+        return with_completions(pts, [&](const auto& c) {
+            order_search s{pts, c};
+            s.extend(0, 0);
+            order = s.best_order;
+        });
+    // Renumbered so that the first boundary point comes first.
+    std::vector<std::uint32_t> number(pts.size());
+    std::iota(number.begin(), number.end(), 0u);
+    const auto first = static_cast<std::size_t>(std::find(found.at.begin(), found.at.end(), 0) - found.at.begin());
+    std::rotate(number.begin(), number.begin() + static_cast<std::ptrdiff_t>(first), number.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    std::vector<point> q(pts.size());
+    hull_boundary boundary = found;
+    for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
+    const std::vector<std::int64_t> least = least_pockets(q, boundary);
+    auto search = [&](const auto* c) {
+        hull_search s{q, c, boundary, least, number};
+        s.floor = quick_polygon_area(pts, found);
+        s.run();
+        order = s.best_order;
+    };
+    if (std::count(boundary.at.begin(), boundary.at.end(), -1) <= 1 && sums_fit<std::int64_t>(largest_term(q), q.size())) {
+        search(static_cast<const completions<std::int64_t>*>(nullptr));
+        return true;
+    }
+    return with_completions(q, [&](const auto& c) { search(&c); });
+}
+
 void solve(const points_read& p, io::writer& out) {
-    std::vector<std::uint32_t> order;
-    bool done = false;
     if (one_position(p) || p.count <= 2) {
         out << "Yes\n";
         write_input_order(out, p.count);
         return;
     }
-    if (tables_fit<std::int32_t>(p.count)) {
+    std::vector<std::uint32_t> order;
+    bool done = false;
+    if (p.count <= 31) {
         const std::vector<point> pts = all_points(p);
-        if (orientations_exact(pts))
-            done = with_completions(pts, [&](const auto& c) {
-                const hull_boundary boundary = find_boundary(pts);
-                order_search search{pts, c, boundary, {0}, {}, -1, quick_polygon_area(pts, boundary), {}};
-                boundary_walk walk;
-                advance(walk, boundary.at[0], boundary.size);
-                search.extend(0, 0, walk);
-                order = search.best_order;
-            });
+        done = orientations_exact(pts) && search_orders(pts, order);
     }
     if (!done) order = exhaustive(p);
     if (order.empty()) {

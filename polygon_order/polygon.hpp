@@ -92,20 +92,23 @@ template <class T>
 struct completions {
     std::uint32_t k = 0;     // points after point 0
     std::size_t half = 0;    // 2^(k-1): sets per last point
-    std::vector<T> hi, lo;
+    struct range {
+        T hi, lo;
+    };
+    std::vector<range> sums;  // one entry holds both, so a lookup touches one cache line
     std::vector<std::int64_t> first;  // term of the side from point 0 to point v + 1
 
     std::size_t index(std::uint32_t set, std::uint32_t v) const {
         const std::uint32_t below = set & ((1u << v) - 1);
         return v * half + (below | ((set >> (v + 1)) << v));
     }
-    std::int64_t upper(std::uint32_t set, std::uint32_t v) const { return hi[index(set, v)]; }
-    std::int64_t lower(std::uint32_t set, std::uint32_t v) const { return lo[index(set, v)]; }
+    std::int64_t upper(std::uint32_t set, std::uint32_t v) const { return sums[index(set, v)].hi; }
+    std::int64_t lower(std::uint32_t set, std::uint32_t v) const { return sums[index(set, v)].lo; }
     // The largest sum of a whole order; reversal negates sums, so this is also
     // the largest |sum| and minus the smallest sum.
     std::int64_t best_order() const {
         std::int64_t best = 0;
-        for (std::uint32_t v = 0; v < k; ++v) best = std::max(best, first[v] + hi[v * half]);
+        for (std::uint32_t v = 0; v < k; ++v) best = std::max(best, first[v] + sums[v * half].hi);
         return best;
     }
 };
@@ -131,8 +134,7 @@ completions<T> build_completions(const std::vector<point>& pts) {
     std::vector<T> term_of(std::size_t{k + 1} * (k + 1));
     for (std::uint32_t a = 0; a <= k; ++a)
         for (std::uint32_t b = 0; b <= k; ++b) term_of[a * (k + 1) + b] = static_cast<T>(term(pts[a], pts[b]));
-    c.hi.assign(k * c.half, 0);
-    c.lo.assign(k * c.half, 0);
+    c.sums.assign(k * c.half, {0, 0});
     std::vector<std::uint32_t> next(k);
     std::vector<T> next_hi(k), next_lo(k);
     for (std::uint32_t set = full; set != 0; --set) {
@@ -141,7 +143,7 @@ completions<T> build_completions(const std::vector<point>& pts) {
         for (std::uint32_t u = 0; u < k; ++u)
             if (open >> u & 1) {
                 const std::size_t at = c.index(set, u);  // state (set + u, u)
-                next[m] = u + 1, next_hi[m] = c.hi[at], next_lo[m] = c.lo[at], ++m;
+                next[m] = u + 1, next_hi[m] = c.sums[at].hi, next_lo[m] = c.sums[at].lo, ++m;
             }
         for (std::uint32_t v = 0; v < k; ++v) {
             if (!(set >> v & 1)) continue;
@@ -155,7 +157,7 @@ completions<T> build_completions(const std::vector<point>& pts) {
                 }
             }
             const std::size_t at = c.index(set, v);
-            c.hi[at] = h, c.lo[at] = l;
+            c.sums[at] = {h, l};
         }
     }
     for (std::uint32_t v = 0; v < k; ++v) c.first.push_back(term_of[v + 1]);

@@ -311,6 +311,38 @@ std::string varied_points(harness::rng& g, int size) {
     return with_count(p);
 }
 
+// Distinct positions only, where the search follows the hull: scattered in a
+// small box, mirror-symmetric sets (many polygons of equal area), distinct grid
+// points, and convex sets with a few points inside.
+std::string distinct_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    auto add = [&](wpt q) {
+        if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    const std::int64_t kind = harness::uniform(g, 0, 3);
+    const std::int64_t r = harness::uniform(g, 3, 12);
+    for (int tries = 0; static_cast<int>(p.size()) < size && tries < 1000; ++tries) {
+        const wpt q{harness::uniform(g, kind == 1 ? 0 : -r, r), harness::uniform(g, -r, r)};
+        if (kind == 2) {
+            add({q.x % 4, q.y % 4});
+        } else if (kind == 3) {
+            const std::int64_t x = harness::uniform(g, -20, 20);
+            add(harness::uniform(g, 0, 4) == 0 ? wpt{q.x % 6, 500 + q.y * 30} : wpt{x, harness::uniform(g, 0, 1) ? x * x : 1000 - x * x});
+        } else {
+            add(q);
+            if (kind == 1) add({-q.x, q.y});
+        }
+    }
+    for (std::size_t i = p.size(); i > 1; --i)
+        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    return with_count(p);
+}
+
+TEST(areamax, distinct_points_against_todays_method) {
+    harness::stress({.seed = 184, .iterations = 800, .max_size = 9}, distinct_points,
+                    {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
+}
+
 TEST(areamax, stress_against_todays_method) {
     harness::stress({.seed = 181, .iterations = 1500, .max_size = 9}, varied_points,
                     {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
