@@ -14,7 +14,7 @@
 // tables and crossings. Inputs whose sums or orientations might wrap keep the
 // walk over all n! orders.
 // Cost: exponential, at most O(n! n); tables 2^n n bytes (4 GiB budget, so up
-// to 26 points): scattered points 18 within one second, 21 within a minute;
+// to 26 points): scattered points 17 within one second, 21 within a minute;
 // points in convex position up to 31 at once.
 #include <algorithm>
 #include <cstdint>
@@ -178,15 +178,57 @@ std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_bounda
     return cycle_area(pts, cycle);
 }
 
-// Whether the side from the last point of `path` to point u crosses an earlier
-// side (its neighbour aside).
-bool crosses_path(const std::vector<point>& pts, const std::vector<std::uint32_t>& path, std::uint32_t u) {
-    const point& a = pts[path.back()];
-    const point& b = pts[u];
-    for (std::size_t i = 0; i + 2 < path.size(); ++i)
-        if (inter(pts[path[i]], pts[path[i + 1]], a, b)) return true;
-    return false;
-}
+// For each side (pair of points), the sides that count as crossing it, as a
+// bit set over side numbers: one test per word in place of one `inter` per side.
+struct crossing_table {
+    std::uint32_t n;
+    std::size_t words;
+    std::vector<std::uint64_t> rows;
+
+    explicit crossing_table(const std::vector<point>& pts)
+        : n(static_cast<std::uint32_t>(pts.size())), words((std::size_t{n} * n + 63) / 64), rows(std::size_t{n} * n * words) {
+        for (std::uint32_t a = 0; a < n; ++a)
+            for (std::uint32_t b = a + 1; b < n; ++b)
+                for (std::uint32_t c = 0; c < n; ++c)
+                    for (std::uint32_t d = c + 1; d < n; ++d)
+                        if (inter(pts[a], pts[b], pts[c], pts[d])) rows[side(a, b) * words + side(c, d) / 64] |= bit(side(c, d));
+    }
+    // Sides are unordered: `inter` gives the same verdict either way round
+    // once orientations are exact.
+    std::size_t side(std::uint32_t a, std::uint32_t b) const { return a < b ? std::size_t{a} * n + b : std::size_t{b} * n + a; }
+    static std::uint64_t bit(std::size_t side) { return std::uint64_t{1} << (side % 64); }
+};
+
+// The order being built, with the set of its first d sides for every d.
+struct drawn_path {
+    const crossing_table& table;
+    std::vector<std::uint32_t> points{0};
+    std::vector<std::uint64_t> sides = std::vector<std::uint64_t>((table.n + 1) * table.words);
+
+    std::size_t size() const { return points.size(); }
+    std::uint32_t back() const { return points.back(); }
+    std::uint32_t operator[](std::size_t i) const { return points[i]; }
+
+    // Whether the side from the last point to point v crosses an earlier side
+    // (its neighbour aside).
+    bool crosses(std::uint32_t v) const {
+        if (points.size() < 2) return false;
+        const std::uint64_t* row = &table.rows[table.side(points.back(), v) * table.words];
+        const std::uint64_t* drawn = &sides[(points.size() - 2) * table.words];
+        for (std::size_t w = 0; w < table.words; ++w)
+            if (row[w] & drawn[w]) return true;
+        return false;
+    }
+    void push(std::uint32_t v) {
+        const std::size_t level = points.size() * table.words;
+        std::copy(sides.begin() + static_cast<std::ptrdiff_t>(level - table.words), sides.begin() + static_cast<std::ptrdiff_t>(level),
+                  sides.begin() + static_cast<std::ptrdiff_t>(level));
+        const std::size_t side = table.side(points.back(), v);
+        sides[level + side / 64] |= crossing_table::bit(side);
+        points.push_back(v);
+    }
+    void pop() { points.pop_back(); }
+};
 
 // The plain search over orders from point 0, for any points. `path` holds the
 // order so far; sides run between its consecutive entries.
@@ -194,12 +236,9 @@ template <class T>
 struct order_search {
     const std::vector<point>& pts;
     const completions<T>& c;
-    std::vector<std::uint32_t> path{0};
+    drawn_path path;
     std::vector<std::uint32_t> best_order{};
     std::int64_t best = -1;  // no order qualified yet
-
-    // Whether the side from the last point to point u crosses an earlier side.
-    bool crosses(std::uint32_t u) const { return crosses_path(pts, path, u); }
 
     // `set` holds the visited points after point 0 (point u + 1 as bit u).
     void extend(std::uint32_t set, std::int64_t sum) {
@@ -213,15 +252,15 @@ struct order_search {
             if (path.size() == 1 && (open >> u >> 1) == 0) continue;
             const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
             const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
-            if (bound <= best || crosses(u + 1)) continue;
-            path.push_back(u + 1);
+            if (bound <= best || path.crosses(u + 1)) continue;
+            path.push(u + 1);
             if (open != 0) {
                 extend(with_u, s);
-            } else if (!crosses(0)) {
+            } else if (!path.crosses(0)) {
                 best = bound;  // exact once every point is visited
-                best_order = path;
+                best_order = path.points;
             }
-            path.pop_back();
+            path.pop();
         }
     }
 };
@@ -276,9 +315,9 @@ struct hull_search {
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
+    drawn_path path;
     std::vector<std::int64_t> least_after{};  // least of those over side j and later ones
     std::uint32_t k = static_cast<std::uint32_t>(pts.size()) - 1;  // points after point 0
-    std::vector<std::uint32_t> path{0};
     std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
     std::int64_t best = -1;                   // no order qualified yet
     std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
@@ -327,14 +366,14 @@ struct hull_search {
                 if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v, open)) continue;
                 nx.fan = 0, nx.anchor = path.size(), ++nx.next;
             }
-            if (crosses_path(pts, path, v)) continue;
-            path.push_back(v);
+            if (path.crosses(v)) continue;
+            path.push(v);
             if (open != 0) {
                 extend(nx);
-            } else if (!crosses_path(pts, path, 0)) {
+            } else if (!path.crosses(0)) {
                 finish(nx.sum + term(pts[v], pts[0]));
             }
-            path.pop_back();
+            path.pop();
         }
     }
 
@@ -381,7 +420,8 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const hull_boundary found = find_boundary(pts);
     if (found.size == 0)
         return with_completions(pts, [&](const auto& c) {
-            order_search s{pts, c};
+            const crossing_table table(pts);
+            order_search s{pts, c, drawn_path{table}};
             s.extend(0, 0);
             order = s.best_order;
         });
@@ -395,7 +435,8 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     auto search = [&](const auto* c) {
-        hull_search s{q, c, boundary, least, number};
+        const crossing_table table(q);
+        hull_search s{q, c, boundary, least, number, drawn_path{table}};
         s.floor = quick_polygon_area(pts, found);
         s.run();
         order = s.best_order;
