@@ -53,6 +53,25 @@ TEST(areamax_alt, table) {
     });
 }
 
+// Every point at one position, also when the count has no points after it (all
+// at (0, 0)): every order qualifies with area 0, so the answer is the input
+// order at once, whatever the count.
+TEST(areamax, every_point_at_one_position_answers_at_once) {
+    auto input_order = [](int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += std::to_string(i) + " ";
+        return s + "\n";
+    };
+    const std::vector<std::pair<std::string, int>> inputs = {
+        {"12", 12}, {"13\n", 13}, {"1000000", 1000000}, {"20 0 0 0 0", 20}, {"4 7 -7 7 -7 7 -7 7 -7", 4}, {"30 0 0 x", 30},
+    };
+    for (const auto& [input, n] : inputs) {
+        const std::string order = input_order(n);
+        harness::expect_output("areamax", input, "Yes\n" + order);
+        harness::expect_output("areamax-alt", input, "0\n" + order);
+    }
+}
+
 // Naive models, straight from the task: every visiting order, shoelace area,
 // and for the non-crossing variant a direct closed-segment intersection test.
 struct pt {
@@ -415,9 +434,10 @@ std::int64_t twice_triangle(wpt a, wpt b, wpt c) {
 
 // Beyond the model's reach: in convex position the only simple polygon is the
 // hull; with one point inside, it goes into the hull side of smallest triangle.
-TEST(areamax, convex_sets_and_one_inner_point_up_to_20) {
+// 31 points is the largest count the fast searches take.
+TEST(areamax, convex_sets_and_one_inner_point_up_to_31) {
     harness::rng g(183);
-    for (int size = 16; size <= 20; ++size) {
+    for (int size : {16, 17, 18, 19, 20, 30}) {
         std::vector<wpt> p = convex_points(g, size);
         harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull_order(p))));
 
