@@ -43,9 +43,10 @@ bool inter(point a, point b, point c, point d) {
     return true;
 }
 
-// Whether every orientation, and every sum of up to 32 of them, is exact, so
-// that `inter` is the geometric test (an order and its reversal get the same
-// verdict) and areas swept by a part of an order are exact.
+// Whether every orientation is exact and every sum of up to 32 of them stays
+// within a quarter of the 64-bit range, so that `inter` is the geometric test
+// (an order and its reversal get the same verdict) and the pocket areas and
+// the bounds made from them never wrap.
 bool orientations_exact(const std::vector<point>& pts) {
     std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
     for (const point& p : pts) {
@@ -54,7 +55,7 @@ bool orientations_exact(const std::vector<point>& pts) {
     }
     std::int64_t dx = 0, dy = 0, product = 0;
     return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&
-           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 64;
+           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 256;
 }
 
 // Positions along the hull boundary, anticlockwise, of the corners and of the
