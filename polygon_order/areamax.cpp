@@ -355,7 +355,9 @@ struct hull_search {
             state nx = st;
             nx.set |= 1u << u;
             nx.sum += term(pts[path.back()], pts[v]);
-            if (c != nullptr && cut(std::max(nx.sum + c->upper(nx.set, u), -(nx.sum + c->lower(nx.set, u))))) continue;
+            // A simple polygon that meets the hull anticlockwise runs anticlockwise,
+            // so its trapezoid sum is minus its doubled area.
+            if (c != nullptr && cut(-(nx.sum + c->lower(nx.set, u)))) continue;
             nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
             const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
             if (at < 0) {
