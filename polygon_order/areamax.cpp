@@ -5,17 +5,18 @@
 // Every simple polygon meets the boundary points in their cyclic order, so
 // orders start at the first of them and run anticlockwise; the polygon's area is
 // the hull's minus the pockets its chains of inner points cut off, which bounds
-// every branch, as do the completion tables of the subset programme (largest
-// and smallest sum still to come) and the area of a quickly built polygon.
-// Every side is tested with `inter` as it is added, so a crossing cuts the
-// branch. The smallest printed form over all cycles of the best area is the
-// answer. Otherwise (repeated positions, all on one line) the plain search:
-// orders from point 1 in lexicographic order, mirror orders skipped, cut by the
-// tables and crossings. Inputs whose sums or orientations might wrap keep the
-// walk over all n! orders.
-// Cost: exponential, at most O(n! n); tables 2^n n bytes (4 GiB budget, so up
-// to 26 points): scattered points 17 within one second, 21 within a minute;
-// points in convex position up to 31 at once.
+// every branch, as do tables of the smallest sum still to come over (inner
+// points visited, next boundary point, current point) and the area of a
+// quickly built polygon. Every side is tested with `inter` as it is added
+// (looked up in a bit set), so a crossing cuts the branch. The answer is the
+// smallest printed form over all cycles of the best area. Otherwise (repeated
+// positions, all on one line) the plain search: orders from point 1 in
+// lexicographic order, mirror orders skipped, cut by crossings and by the
+// subset tables of the shared header. Inputs whose sums or orientations might
+// wrap keep the walk over all n! orders.
+// Cost: exponential, at most O(n! n), up to 31 points for the searches; tables
+// 8 (I + 1) m 2^I bytes along the hull, 8 n 2^n otherwise (4 GiB budget):
+// scattered points 17 within one second, 21 within a minute; convex sets at once.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -301,6 +302,66 @@ std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hul
     return least;
 }
 
+// For the search along the hull: the smallest trapezoid sum still to come from
+// a state (inner points visited, boundary position to meet next, current
+// point) on orders that meet the remaining boundary points in turn and end at
+// point 0, the first boundary point. Tighter than the subset tables, which let
+// boundary points come in any order, and far smaller: 2^I m (I + 1) entries
+// for I inner and m boundary points.
+struct hull_completions {
+    std::uint32_t inner_count = 0, boundary_count = 0;
+    std::vector<std::uint32_t> inner;        // the point of each inner index
+    std::vector<std::uint32_t> on_boundary;  // the point at each boundary position
+    std::vector<std::int32_t> inner_index;   // per point: its inner index, or -1
+    std::vector<std::int64_t> least;
+
+    // `slot`: the inner index of the current point, or inner_count for the
+    // boundary point before `next`.
+    std::size_t index(std::uint32_t set, std::int32_t next, std::uint32_t slot) const {
+        return (std::size_t{set} * boundary_count + static_cast<std::size_t>(next - 1)) * (inner_count + 1) + slot;
+    }
+    std::int64_t lower(std::uint32_t set, std::int32_t next, std::uint32_t v) const {
+        const std::int32_t i = inner_index[v];
+        return least[index(set, next, i < 0 ? inner_count : static_cast<std::uint32_t>(i))];
+    }
+};
+
+bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary) {
+    return inner < 31 && (std::uint64_t{1} << inner) * boundary * (inner + 1) * 8 <= table_budget;
+}
+
+// States with more inner points visited, or a later boundary position, first.
+hull_completions build_hull_completions(const std::vector<point>& pts, const hull_boundary& boundary) {
+    hull_completions h;
+    h.inner_index.assign(pts.size(), -1);
+    h.on_boundary.resize(static_cast<std::size_t>(boundary.size));
+    for (std::uint32_t v = 0; v < pts.size(); ++v) {
+        if (boundary.at[v] >= 0) h.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+        else h.inner_index[v] = static_cast<std::int32_t>(h.inner.size()), h.inner.push_back(v);
+    }
+    const std::uint32_t in = h.inner_count = static_cast<std::uint32_t>(h.inner.size());
+    const auto m = static_cast<std::int32_t>(h.boundary_count = static_cast<std::uint32_t>(boundary.size));
+    const std::uint32_t full = (1u << in) - 1;
+    h.least.assign(h.index(full, m, in) + 1, 0);
+    for (std::uint64_t up = std::uint64_t{full} + 1; up-- > 0;) {
+        const auto set = static_cast<std::uint32_t>(up);
+        for (std::int32_t next = m; next >= 1; --next)
+            for (std::uint32_t slot = 0; slot <= in; ++slot) {
+                if (slot < in && !(set >> slot & 1)) continue;
+                const point& from = pts[slot < in ? h.inner[slot] : h.on_boundary[static_cast<std::size_t>(next - 1)]];
+                std::int64_t best = std::numeric_limits<std::int64_t>::max();
+                if (next == m && set == full) best = term(from, pts[0]);
+                if (next < m)
+                    best = term(from, pts[h.on_boundary[static_cast<std::size_t>(next)]]) + h.least[h.index(set, next + 1, in)];
+                for (std::uint32_t u = 0; u < in; ++u)
+                    if (!(set >> u & 1))
+                        best = std::min(best, term(from, pts[h.inner[u]]) + h.least[h.index(set | 1u << u, next, u)]);
+                h.least[h.index(set, next, slot)] = best;
+            }
+    }
+    return h;
+}
+
 // The search along the hull, for distinct points whose hull has an area. Point
 // 0 is the first boundary point; orders run anticlockwise, meeting the boundary
 // points in turn, so every simple polygon is met exactly once. Between two
@@ -309,10 +370,9 @@ std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hul
 // polygon, so the polygon's doubled area is the hull's minus every pocket's.
 // The orders do not come in the printed order, so nothing of the best area is
 // cut, and the smallest printed form among them is kept.
-template <class T>
 struct hull_search {
     const std::vector<point>& pts;
-    const completions<T>* c;  // none: the hull bounds alone cut
+    const hull_completions* c;  // none: the hull bounds alone cut
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
@@ -332,6 +392,7 @@ struct hull_search {
         std::int64_t fan = 0;         // doubled signed area swept from it since
         std::int64_t pockets = 0;     // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
+        std::uint32_t inner_set = 0;   // inner points visited, by inner index
     };
 
     bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
@@ -355,9 +416,10 @@ struct hull_search {
             state nx = st;
             nx.set |= 1u << u;
             nx.sum += term(pts[path.back()], pts[v]);
+            if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
             // A simple polygon that meets the hull anticlockwise runs anticlockwise,
             // so its trapezoid sum is minus its doubled area.
-            if (c != nullptr && cut(-(nx.sum + c->lower(nx.set, u)))) continue;
+            if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) continue;
             nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
             const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
             if (at < 0) {
@@ -415,10 +477,10 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
     return best_order;
 }
 
-// The hull search where it applies, with the completion tables unless at most
-// one point lies inside the hull (then the hull bounds leave few orders);
-// otherwise the plain search. The order is empty when none qualifies; false
-// when the sums might wrap.
+// The hull search where it applies, with its completion tables unless at most
+// one point lies inside the hull (then the hull bounds leave few orders) or the
+// tables would not fit; otherwise the plain search. The order is empty when
+// none qualifies; false when the sums might wrap.
 bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
     const hull_boundary found = find_boundary(pts);
     if (found.size == 0)
@@ -428,6 +490,7 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
             s.extend(0, 0);
             order = s.best_order;
         });
+    if (!sums_fit<std::int64_t>(largest_term(pts), pts.size())) return false;
     // Renumbered so that the first boundary point comes first.
     std::vector<std::uint32_t> number(pts.size());
     std::iota(number.begin(), number.end(), 0u);
@@ -436,19 +499,17 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     std::vector<point> q(pts.size());
     hull_boundary boundary = found;
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
+    const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+    hull_completions tables;
+    const bool with_tables = inner > 1 && hull_tables_fit(inner, static_cast<std::uint64_t>(boundary.size));
+    if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
-    auto search = [&](const auto* c) {
-        const crossing_table table(q);
-        hull_search s{q, c, boundary, least, number, drawn_path{table}};
-        s.floor = quick_polygon_area(pts, found);
-        s.run();
-        order = s.best_order;
-    };
-    if (std::count(boundary.at.begin(), boundary.at.end(), -1) <= 1 && sums_fit<std::int64_t>(largest_term(q), q.size())) {
-        search(static_cast<const completions<std::int64_t>*>(nullptr));
-        return true;
-    }
-    return with_completions(q, [&](const auto& c) { search(&c); });
+    const crossing_table table(q);
+    hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
+    s.floor = quick_polygon_area(pts, found);
+    s.run();
+    order = s.best_order;
+    return true;
 }
 
 void solve(const points_read& p, io::writer& out) {
