@@ -13,10 +13,9 @@
 // positions, all on one line) the plain search: orders from point 1 in
 // lexicographic order, mirror orders skipped, cut by crossings and by the
 // subset tables of the shared header. Inputs whose sums or orientations might
-// wrap keep the walk over all n! orders.
-// Cost: exponential, at most O(n! n), up to 31 points for the searches; tables
-// 8 (I + 1) m 2^I bytes along the hull, 8 n 2^n otherwise (4 GiB budget):
-// scattered points 17 within one second, 21 within a minute; convex sets at once.
+// wrap keep the walk over all n! orders. Tables take 8 (I + 1) m 2^I bytes
+// along the hull (I points inside, m on it), (n - 1) 2^n otherwise.
+// Cost: exponential (O(n! n) at worst), tables within 4 GiB; scattered points: 17 in 1 s, 21 in 60 s; convex: 31 at once.
 #include <algorithm>
 #include <cstdint>
 #include <limits>

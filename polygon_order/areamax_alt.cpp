@@ -7,8 +7,7 @@
 // and the order is rebuilt point by point, taking the smallest point from which
 // +D or -D is still reachable. Inputs whose sums might wrap keep the walk over
 // all n! orders with wrapping arithmetic.
-// Cost: O(2^n n^2) time, 2^n n bytes of tables (4 GiB budget): 21 points within
-// one second, 26 within a minute; beyond, or with wrapping sums, O(n! n).
+// Cost: O(2^n n^2) time, (n-1)2^n bytes of 32-bit tables (4 GiB at most, so 26 points); 22 points in 1 s, 26 in 60 s; beyond, O(n! n).
 #include <cstdint>
 #include <vector>
 
