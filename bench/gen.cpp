@@ -7,6 +7,7 @@
 // Every instance keeps the input guarantees of its program, so the timings
 // measure the method and not the handling of broken input.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,33 +19,15 @@
 #include <utility>
 #include <vector>
 
+#include "seeded.hpp"
+
 namespace {
 
 using u64 = std::uint64_t;
 using i64 = std::int64_t;
 __extension__ typedef unsigned __int128 u128;  // no pedantic warning
 
-// splitmix64: small, fast and the same on every platform.
-struct rng {
-    u64 s;
-    u64 next() {
-        u64 z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    u64 below(u64 n) { return n == 0 ? 0 : static_cast<u64>((static_cast<u128>(next()) * n) >> 64); }
-    // Uniform in lo..hi, both included.
-    i64 range(i64 lo, i64 hi) {
-        const u64 span = static_cast<u64>(hi) - static_cast<u64>(lo);
-        const u64 off = span == ~u64{0} ? next() : below(span + 1);
-        return static_cast<i64>(static_cast<u64>(lo) + off);
-    }
-    template <class T>
-    void shuffle(std::vector<T>& v) {
-        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[below(i)]);
-    }
-};
+using seeded::rng;
 
 // Buffered writer for standard output.
 struct writer {
@@ -230,6 +213,8 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
         d = 10;
     else
         fail("unknown shape " + shape);
+    // Each round needs d distinct holders among the candidates.
+    s = std::max(s, d);
     // 20 rounds per 3 candidates (30 candidates, 200 rounds): a candidate
     // holds about 20 d / 3 rounds, so no small group covers.
     const u64 m = (20 * s + 2) / 3, players = s + m;
@@ -420,23 +405,62 @@ bool has_shape(const entry& e, const std::string& shape) {
 
 }  // namespace
 
+// Every program the build makes.
+const char* const suite_programs[] = {
+#include "suite_programs.inc"
+};
+
+// The table and the build's list must name the same programs.
+bool programs_match_build() {
+    bool match = true;
+    for (const char* name : suite_programs)
+        if (std::none_of(std::begin(table), std::end(table), [&](const entry& e) { return std::strcmp(e.program, name) == 0; })) {
+            std::fprintf(stderr, "bench-gen: the build has %s, but no generator for it\n", name);
+            match = false;
+        }
+    for (const entry& e : table)
+        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
+                         [&](const char* name) { return std::strcmp(e.program, name) == 0; })) {
+            std::fprintf(stderr, "bench-gen: a generator for %s, which the build does not make\n", e.program);
+            match = false;
+        }
+    return match;
+}
+
+// A decimal argument; anything else ends the run with status 2.
+u64 number_argument(const char* text, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    const u64 value = std::strtoull(text, &end, 10);
+    if (*text < '0' || *text > '9' || *end != '\0' || errno != 0) fail(std::string(what) + " must be a number");
+    return value;
+}
+
+const char* const usage =
+    "usage: bench-gen <program> <size> [seed] [shape]\n"
+    "       bench-gen --list    programs, their shapes and what size counts\n"
+    "       bench-gen --help    this text\n";
+
 int main(int argc, char** argv) {
+    if (!programs_match_build()) return 2;
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const auto& e : table) std::printf("%-14s shapes: %-20s size: %s\n", e.program, e.shapes, e.size);
         return 0;
     }
     if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: bench-gen <program> <size> [seed] [shape]\n       bench-gen --list\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     const entry* e = nullptr;
     for (const auto& t : table)
         if (std::strcmp(t.program, argv[1]) == 0) e = &t;
     if (!e) fail(std::string("unknown program ") + argv[1] + " (see --list)");
-    char* end = nullptr;
-    const u64 size = std::strtoull(argv[2], &end, 10);
-    if (*argv[2] == '\0' || *end != '\0') fail("size must be a number");
-    const u64 seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    const u64 size = number_argument(argv[2], "size");
+    const u64 seed = argc > 3 ? number_argument(argv[3], "seed") : 1;
     std::string shape(e->shapes, std::strcspn(e->shapes, " "));
     if (argc > 4) shape = argv[4];
     if (!has_shape(*e, shape)) fail("program " + std::string(e->program) + " has the shapes: " + e->shapes);

@@ -1,34 +1,33 @@
 // bench-read: reads every token of standard input and nothing more, the cost
 // floor of a program that only reads its input.
 //
-//   bench-read <synced|detached> <ints|words>
+//   bench-read <ints|words>
 //
-// "synced" keeps the default stream settings, "detached" turns off the
-// synchronisation with the C streams and unties input; tokens are read as
-// 64-bit integers or as words. The count of tokens read is printed, so the
-// reading cannot be optimised away.
+// Tokens are read as 64-bit integers or as words with the programs' own
+// reader. The count of tokens read is printed, so the reading cannot be
+// optimised away.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 
+#include "io.hpp"
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bench-read <synced|detached> <ints|words>\n";
+    if (argc != 2 || (std::strcmp(argv[1], "ints") != 0 && std::strcmp(argv[1], "words") != 0)) {
+        std::fputs("usage: bench-read <ints|words>\n", stderr);
         return 2;
     }
-    if (std::strcmp(argv[1], "detached") == 0) {
-        std::ios::sync_with_stdio(false);
-        std::cin.tie(nullptr);
-    }
+    io::writer out(1);
+    io::reader in(0, nullptr);
     std::uint64_t count = 0;
-    if (std::strcmp(argv[2], "words") == 0) {
+    if (std::strcmp(argv[1], "words") == 0) {
         std::string w;
-        while (std::cin >> w) ++count;
+        while (in >> w) ++count;
     } else {
         std::int64_t v = 0;
-        while (std::cin >> v) ++count;
+        while (in >> v) ++count;
     }
-    std::cout << count << '\n';
+    out << count << '\n';
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +43,6 @@ struct ladder {
 
 struct program {
     const char* name;
-    bool detached;      // stream start-up, for the read-only baseline
     bool words;         // reads words rather than integers
     u64 probe_start;    // 0: not exponential; else the first size --probe tries
     u64 probe_max;      // --probe never goes past this size
@@ -54,36 +54,59 @@ struct program {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", true, false, 3, 32, "scatter",
+    {"areamax", false, 3, 32, "scatter",
      {{"scatter", {10, 12, 14, 15}, {16, 17}}, {"grid", {10, 12, 14, 15}, {16, 17}}, {"convex", {10, 15, 20}, {25}}}},
-    {"areamax-alt", true, false, 3, 32, "scatter",
+    {"areamax-alt", false, 3, 32, "scatter",
      {{"scatter", {12, 16, 20, 22}, {24, 25}}, {"grid", {12, 16, 20, 22}, {24}}}},
-    {"ridgeline", false, false, 0, 0, "",
+    {"ridgeline", false, 0, 0, "",
      {{"zigzag", {10000, 100000, 200000}, {1000000, 2000000}},
       {"runs", {100000, 200000}, {1000000, 2000000}},
       {"mono", {100000, 200000}, {1000000, 2000000}}}},
-    {"ridgeline-alt", true, false, 0, 0, "",
+    {"ridgeline-alt", false, 0, 0, "",
      {{"zigzag", {1000, 3000, 10000}, {30000}}, {"runs", {3000, 10000}, {30000}}, {"mono", {3000, 10000}, {30000}}}},
-    {"pourer", false, false, 0, 0, "",
+    {"pourer", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"pourer-alt", false, false, 0, 0, "",
+    {"pourer-alt", false, 0, 0, "",
      {{"dense", {10000, 100000, 1000000}, {3000000}}, {"sparse", {100000, 1000000}, {3000000}}}},
-    {"nightfall", true, false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"nightfall-alt", true, false, 10, 600, "fives",
+    {"nightfall", false, 10, 600, "fives", {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
+    {"nightfall-alt", false, 10, 600, "fives",
      {{"triples", {30, 40, 50}, {60}}, {"fives", {30, 40, 50}, {55}}}},
-    {"maskfold", true, false, 0, 0, "",
+    {"maskfold", false, 0, 0, "",
      {{"random", {1000, 10005, 100000}, {1000000}},
       {"path", {10000, 100000, 1000000}, {10000000}},
       {"star", {10005, 100000}, {1000000}}}},
-    {"lexsmall", false, true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
-    {"tumbler", false, false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
-    {"tumbler-alt", false, false, 0, 0, "",
+    {"lexsmall", true, 0, 0, "", {{"random", {1000000, 10000000, 30000000}, {100000000}}}},
+    {"tumbler", false, 0, 0, "", {{"queries", {100000, 1000000}, {10000000}}, {"huge", {1000000}, {10000000}}}},
+    {"tumbler-alt", false, 0, 0, "",
      {{"queries", {100000, 1000000}, {10000000}}, {"reach", {1000000, 10000000, 100000000}, {300000000}}}},
-    {"turnstile", false, false, 0, 0, "",
+    {"turnstile", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
-    {"turnstile-alt", false, false, 0, 0, "",
+    {"turnstile-alt", false, 0, 0, "",
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
 };
+
+// Every program the build makes, in its order.
+const char* const suite_programs[] = {
+#include "suite_programs.inc"
+};
+
+// The table above and the build's list must name the same programs; a
+// program added to the build needs its ladders here.
+bool programs_match_build() {
+    bool match = true;
+    for (const char* name : suite_programs)
+        if (std::none_of(programs.begin(), programs.end(), [&](const program& p) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: the build has %s, but no ladder for it\n", name);
+            match = false;
+        }
+    for (const program& p : programs)
+        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
+                         [&](const char* name) { return std::strcmp(p.name, name) == 0; })) {
+            std::fprintf(stderr, "bench-run: a ladder for %s, which the build does not make\n", p.name);
+            match = false;
+        }
+    return match;
+}
 
 struct options {
     std::vector<std::string> only;  // program names; empty: all
@@ -94,7 +117,11 @@ struct options {
     double limit = 60;
     u64 seed = 1;
     std::string bin, tools, tmp;
+    std::string vs;  // programs of the build to compare with; empty: none
+    std::string data;  // file that gets one tab-separated line per measured size; empty: none
     bool probe = false;
+    bool cbc = false;      // also time CBC on the covering games
+    std::string cbc_path;  // CBC found on PATH; empty: not installed
     std::vector<double> probe_limits = {1, 60};
     bool baseline = true;
     bool pipe = false;  // drain output through a pipe instead of /dev/null
@@ -106,19 +133,20 @@ struct outcome {
     bool started = false;
     bool timed_out = false;
     int status = 0;  // as from wait4
-    double seconds = 0;
+    double seconds = 0;  // wall
+    double cpu = 0;      // user + system, of the child and what it waited for
     long maxrss_kb = 0;
     bool ok() const { return started && !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 };
 
 // On an interrupt: stop the running child and remove the instance files.
 volatile pid_t running = 0;
-char cleanup_paths[4][4096];  // the three instance files, then their directory
+char cleanup_paths[6][4096];  // the three instance files, the CBC programme and output, then their directory
 
 void interrupted(int sig) {
     if (running > 0) ::kill(running, SIGKILL);
-    for (int k = 0; k < 3; ++k) ::unlink(cleanup_paths[k]);
-    ::rmdir(cleanup_paths[3]);
+    for (int k = 0; k < 5; ++k) ::unlink(cleanup_paths[k]);
+    ::rmdir(cleanup_paths[5]);
     ::_exit(128 + sig);
 }
 
@@ -212,6 +240,8 @@ outcome spawn(const std::vector<std::string>& argv, const std::string& in_path, 
     close_quietly(drain), close_quietly(pidfd);
     running = 0;
     r.maxrss_kb = ru.ru_maxrss;
+    r.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     return r;
 }
 
@@ -267,10 +297,23 @@ void note(const std::string& s) { std::fprintf(stderr, "bench-run: %s\n", s.c_st
 struct measured {
     bool ok = false;
     std::string failure;  // when not ok
-    double median = 0;
+    double median = 0;      // wall seconds
+    double cpu_median = 0;  // CPU seconds
     long maxrss_kb = 0;
     u64 input = 0;
 };
+
+// Two builds of one program measured in turn on the same instance.
+struct paired {
+    measured after, before;
+    double speedup = 0;  // median over the pairs of CPU before / CPU after
+};
+
+double median_of(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 bool exists(const std::string& p) { return ::access(p.c_str(), X_OK) == 0; }
 
@@ -293,7 +336,7 @@ measured repeat(const options& o, const std::vector<std::string>& argv, const st
                 double limit) {
     measured m;
     m.input = file_size(file);
-    std::vector<double> times;
+    std::vector<double> times, cpus;
     for (int k = 0; k < runs; ++k) {
         outcome r = spawn(argv, file, o.pipe ? "" : "/dev/null", limit);
         m.maxrss_kb = std::max(m.maxrss_kb, r.maxrss_kb);
@@ -302,17 +345,44 @@ measured repeat(const options& o, const std::vector<std::string>& argv, const st
             return m;
         }
         times.push_back(r.seconds);
+        cpus.push_back(r.cpu);
     }
-    std::sort(times.begin(), times.end());
-    m.median = times[times.size() / 2];
+    m.median = median_of(times);
+    m.cpu_median = median_of(cpus);
     m.ok = true;
     return m;
+}
+
+// The new build and the old one in turn, after, before, after, ..., so that a
+// drift in the machine's speed moves both alike; a failure of either ends it.
+paired repeat_pair(const options& o, const std::string& after, const std::string& before, const std::string& file) {
+    paired p;
+    std::vector<double> ratios, after_cpu, after_wall, before_cpu, before_wall;
+    for (int k = 0; k < o.runs && (k == 0 || (p.after.ok && p.before.ok)); ++k) {
+        measured a = repeat(o, {after}, file, 1, o.limit), b = repeat(o, {before}, file, 1, o.limit);
+        auto merge = [&](measured& into, const measured& one, std::vector<double>& cpus, std::vector<double>& walls) {
+            into.input = one.input;
+            into.maxrss_kb = std::max(into.maxrss_kb, one.maxrss_kb);
+            into.ok = (k == 0 || into.ok) && one.ok;
+            if (!one.ok) into.failure = one.failure;
+            cpus.push_back(one.cpu_median);
+            walls.push_back(one.median);
+        };
+        merge(p.after, a, after_cpu, after_wall);
+        merge(p.before, b, before_cpu, before_wall);
+        if (a.ok && b.ok) ratios.push_back(b.cpu_median / std::max(a.cpu_median, 1e-4));
+    }
+    if (p.after.ok) p.after.cpu_median = median_of(after_cpu), p.after.median = median_of(after_wall);
+    if (p.before.ok) p.before.cpu_median = median_of(before_cpu), p.before.median = median_of(before_wall);
+    if (!ratios.empty()) p.speedup = median_of(ratios);
+    return p;
 }
 
 struct largest_row {
     std::string program, shape;
     u64 size = 0;
-    measured run, read;
+    paired run;
+    measured read;
     bool has_read = false;
 };
 
@@ -352,7 +422,7 @@ void print_machine(const options& o) {
     std::printf("Machine: %ld logical CPUs online (%u usable by this process), CPU \"%s\"; load average %s at start.\n",
                 ::sysconf(_SC_NPROCESSORS_ONLN), std::thread::hardware_concurrency(), cpu_model().c_str(),
                 load_average().c_str());
-    std::printf("Runs per size: %d (median wall time; peak RSS is the largest of the runs); "
+    std::printf("Runs per size: %d (median CPU time, user + system; peak RSS is the largest of the runs); "
                 "per-run limit %s; seed %llu.\n\n",
                 o.runs, seconds_text(o.limit).c_str(), static_cast<unsigned long long>(o.seed));
 }
@@ -361,17 +431,141 @@ bool selected(const options& o, const program& p) {
     return o.only.empty() || std::find(o.only.begin(), o.only.end(), p.name) != o.only.end();
 }
 
+std::string mib_text(long kb) { return fmt("%.1f MiB", static_cast<double>(kb) / 1024); }
+
+std::string cpu_text(const measured& m) { return m.ok ? seconds_text(m.cpu_median) : m.failure; }
+
+std::string ratio_text(double r) { return r > 0 ? fmt(r < 10 ? "%.2f\u00d7" : "%.0f\u00d7", r) : "-"; }
+
+// One row of the main table: the new build alone, or beside the old one.
+void print_size_row(const options& o, const program& p, const char* shape, u64 size, const paired& m) {
+    std::printf("| %s | %s | %s | %s | %s |", p.name, shape, size_text(size).c_str(),
+                bytes_text(static_cast<double>(m.after.input)).c_str(), cpu_text(m.after).c_str());
+    if (o.vs.empty())
+        std::printf(" %s | %s |\n", m.after.ok ? seconds_text(m.after.median).c_str() : "-",
+                    mib_text(m.after.maxrss_kb).c_str());
+    else
+        std::printf(" %s | %s | %s | %s |\n", cpu_text(m.before).c_str(), ratio_text(m.speedup).c_str(),
+                    mib_text(m.after.maxrss_kb).c_str(), mib_text(m.before.maxrss_kb).c_str());
+    std::fflush(stdout);
+    // For plots: program, shape, size, CPU seconds after and before (-1: none or failed).
+    if (!o.data.empty()) {
+        if (FILE* f = std::fopen(o.data.c_str(), "a")) {
+            auto cpu = [](const measured& x) { return x.ok ? x.cpu_median : -1.0; };
+            std::fprintf(f, "%s\t%s\t%llu\t%.6f\t%.6f\n", p.name, shape, static_cast<unsigned long long>(size),
+                         cpu(m.after), o.vs.empty() ? -1.0 : cpu(m.before));
+            std::fclose(f);
+        }
+    }
+}
+
+// --- covering games in a general solver ------------------------------------------
+
+// One covering game, timed in CBC beside the program.
+struct cbc_row {
+    std::string program, shape;
+    u64 size = 0;
+    measured own, solver;
+    std::string objective = "-";  // the optimum CBC reports
+    bool solver_timed_out = false;
+};
+
+bool covering(const program& p) { return std::strncmp(p.name, "nightfall", 9) == 0; }
+
+std::string find_on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        std::size_t colon = dirs.find(':', at);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string candidate = (colon > at ? dirs.substr(at, colon - at) : ".") + "/" + name;
+        if (exists(candidate)) return candidate;
+        at = colon + 1;
+    }
+    return "";
+}
+
+// The number after "Objective value:" in CBC's output, as an integer when it is one.
+std::string objective_in(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return "-";
+    char line[512];
+    std::string found = "-";
+    while (std::fgets(line, sizeof line, f)) {
+        double v = 0;
+        if (std::sscanf(line, "Objective value: %lf", &v) == 1) found = fmt(v == std::floor(v) ? "%.0f" : "%g", v);
+    }
+    std::fclose(f);
+    return found;
+}
+
+// Writes the game in `file` as a 0-1 programme with the program's crediting
+// rule and times `cbc <programme> solve quit` on it, whole process.
+cbc_row time_cbc(const options& o, const program& p, const std::string& file) {
+    cbc_row row;
+    const std::string lp = o.tmp + "/cover.lp", text = o.tmp + "/cover.out";
+    const outcome made = spawn({o.tools + "/bench-cover-lp", p.name}, file, lp, 3600);
+    if (!made.ok()) {
+        row.solver.failure = "no programme";
+        return row;
+    }
+    std::vector<double> walls, cpus;
+    row.solver.input = file_size(lp);
+    for (int k = 0; k < o.runs; ++k) {
+        const outcome r = spawn({o.cbc_path, lp, "solve", "quit"}, "/dev/null", text, o.limit);
+        row.solver.maxrss_kb = std::max(row.solver.maxrss_kb, r.maxrss_kb);
+        if (!r.ok()) {
+            row.solver.failure = failure_text(r, o.limit);
+            row.solver_timed_out = r.timed_out;
+            break;
+        }
+        walls.push_back(r.seconds), cpus.push_back(r.cpu);
+    }
+    row.solver.ok = row.solver.failure.empty();
+    row.solver.median = median_of(walls), row.solver.cpu_median = median_of(cpus);
+    if (row.solver.ok) row.objective = objective_in(text);
+    ::unlink(lp.c_str());
+    ::unlink(text.c_str());
+    return row;
+}
+
+void print_cbc_rows(const options& o, const std::vector<cbc_row>& rows) {
+    if (rows.empty()) return;
+    std::printf("\nThe covering games in CBC: the whole-process CPU time of `cbc FILE solve quit` on the same game, "
+                "credited by the program's rule and written by bench-cover-lp as a 0-1 programme, beside the "
+                "program's CPU time on it.\n\n");
+    std::printf("| program | shape | size | program CPU | CBC CPU | CBC / program | CBC optimum |\n"
+                "|---|---|---:|---:|---:|---:|---:|\n");
+    for (const auto& r : rows) {
+        const double own = std::max(r.own.cpu_median, 1e-3);
+        // A solver stopped at the limit is at least limit / own times slower.
+        const std::string ratio = !r.own.ok          ? "-"
+                                  : r.solver.ok      ? ratio_text(r.solver.cpu_median / own)
+                                  : r.solver_timed_out ? "> " + ratio_text(o.limit / own)
+                                                       : "-";
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", r.program.c_str(), r.shape.c_str(),
+                    size_text(r.size).c_str(), cpu_text(r.own).c_str(), cpu_text(r.solver).c_str(), ratio.c_str(),
+                    r.objective.c_str());
+    }
+}
+
 int run_ladders(const options& o) {
     print_machine(o);
-    std::printf("| program | shape | size | input | median wall time | peak RSS |\n|---|---|---:|---:|---:|---:|\n");
+    if (o.vs.empty())
+        std::printf("| program | shape | size | input | median CPU | median wall time | peak RSS |\n"
+                    "|---|---|---:|---:|---:|---:|---:|\n");
+    else
+        std::printf("| program | shape | size | input | CPU | CPU before | speed-up | peak RSS | peak RSS before |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::fflush(stdout);
     std::vector<largest_row> largest;
+    std::vector<cbc_row> against_cbc;
     // Two instance files: the newest, and the largest one that finished, kept
     // for the read-only baseline.
     std::string file = o.tmp + "/instance-a.in", kept = o.tmp + "/instance-b.in";
     for (const auto& p : programs) {
         if (!selected(o, p)) continue;
-        const std::string bin = o.bin + "/" + p.name;
+        const std::string bin = o.bin + "/" + p.name, before = o.vs + "/" + p.name;
         // A shape without a ladder of its own runs on the first ladder's sizes.
         std::vector<ladder> ladders = p.ladders;
         if (!o.shape.empty() &&
@@ -379,8 +573,8 @@ int run_ladders(const options& o) {
             ladders = {{o.shape.c_str(), p.ladders.front().sizes, p.ladders.front().more}};
         for (const auto& l : ladders) {
             if (!o.shape.empty() && o.shape != l.shape) continue;
-            if (!exists(bin)) {
-                std::printf("| %s | %s | - | - | not built | - |\n", p.name, l.shape);
+            if (!exists(bin) || (!o.vs.empty() && !exists(before))) {
+                std::printf("| %s | %s | - | - | not built |\n", p.name, l.shape);
                 std::fflush(stdout);
                 continue;
             }
@@ -391,22 +585,27 @@ int run_ladders(const options& o) {
             for (u64 size : sizes) {
                 note(std::string(p.name) + " " + l.shape + " " + std::to_string(size));
                 if (!generate(o, p, l.shape, size, file)) break;
-                measured m = repeat(o, {bin}, file, o.runs, o.limit);
-                std::printf("| %s | %s | %s | %s | %s | %s |\n", p.name, l.shape, size_text(size).c_str(),
-                            bytes_text(static_cast<double>(m.input)).c_str(),
-                            m.ok ? seconds_text(m.median).c_str() : m.failure.c_str(),
-                            fmt("%.1f MiB", static_cast<double>(m.maxrss_kb) / 1024).c_str());
-                std::fflush(stdout);
+                paired m;
+                if (o.vs.empty())
+                    m.after = repeat(o, {bin}, file, o.runs, o.limit);
+                else
+                    m = repeat_pair(o, bin, before, file);
+                print_size_row(o, p, l.shape, size, m);
+                if (!o.cbc_path.empty() && covering(p) && m.after.ok) {
+                    note(std::string("CBC on ") + p.name + " " + l.shape + " " + std::to_string(size));
+                    cbc_row r = time_cbc(o, p, file);
+                    r.program = p.name, r.shape = l.shape, r.size = size, r.own = m.after;
+                    against_cbc.push_back(r);
+                }
                 // A larger size of this shape would only fail the same way, or later.
-                if (!m.ok) break;
+                if (!m.after.ok) break;
                 best.program = p.name, best.shape = l.shape, best.size = size, best.run = m;
                 any = true;
                 std::swap(file, kept);
             }
             if (any && o.baseline) {
                 note(std::string("read only ") + p.name + " " + l.shape + " " + std::to_string(best.size));
-                const std::vector<std::string> reader = {o.tools + "/bench-read", p.detached ? "detached" : "synced",
-                                                         p.words ? "words" : "ints"};
+                const std::vector<std::string> reader = {o.tools + "/bench-read", p.words ? "words" : "ints"};
                 best.read = repeat(o, reader, kept, o.runs, o.limit);
                 best.has_read = true;
             }
@@ -415,20 +614,28 @@ int run_ladders(const options& o) {
             if (any) largest.push_back(best);
         }
     }
-    std::printf("\nInput throughput on the largest size that finished; \"read only\" is the same input read token by "
-                "token with the program's stream settings, doing nothing else.\n\n");
-    std::printf(
-        "| program | shape | size | input | median wall time | throughput | read only | read-only throughput |\n"
-        "|---|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("\nOn the largest size that finished: CPU time as a multiple of only reading the same input with "
+                "the programs' reader (bench-read), and the input throughput.\n\n");
+    if (o.vs.empty())
+        std::printf("| program | shape | size | input | CPU | read only | multiple of reading | throughput |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|\n");
+    else
+        std::printf("| program | shape | size | input | CPU | read only | multiple of reading | before: multiple |\n"
+                    "|---|---|---:|---:|---:|---:|---:|---:|\n");
     for (const auto& b : largest) {
-        const double in = static_cast<double>(b.run.input);
-        std::string rt = "-", rr = "-";
-        if (b.has_read && b.read.ok) rt = seconds_text(b.read.median), rr = rate_text(in, b.read.median);
-        if (b.has_read && !b.read.ok) rt = b.read.failure;
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", b.program.c_str(), b.shape.c_str(),
-                    size_text(b.size).c_str(), bytes_text(in).c_str(), seconds_text(b.run.median).c_str(),
-                    rate_text(in, b.run.median).c_str(), rt.c_str(), rr.c_str());
+        const double in = static_cast<double>(b.run.after.input);
+        const bool read = b.has_read && b.read.ok;
+        const double floor = read ? std::max(b.read.cpu_median, 1e-3) : 0;
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |", b.program.c_str(), b.shape.c_str(),
+                    size_text(b.size).c_str(), bytes_text(in).c_str(), seconds_text(b.run.after.cpu_median).c_str(),
+                    read ? seconds_text(b.read.cpu_median).c_str() : "-",
+                    read ? ratio_text(b.run.after.cpu_median / floor).c_str() : "-");
+        if (o.vs.empty())
+            std::printf(" %s |\n", rate_text(in, b.run.after.median).c_str());
+        else
+            std::printf(" %s |\n", read && b.run.before.ok ? ratio_text(b.run.before.cpu_median / floor).c_str() : "-");
     }
+    print_cbc_rows(o, against_cbc);
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
 }
@@ -445,8 +652,9 @@ struct probe_step {
 // one near it, then the gap to the first size over the limit is halved down.
 // Times need not grow with the size for random instances, so this is the
 // largest size found, not a proof that no larger one passes.
-std::pair<u64, double> probe(const options& o, const program& p, const std::string& shape, double limit, u64 from) {
-    const std::string bin = o.bin + "/" + p.name, file = o.tmp + "/probe.in";
+std::pair<u64, double> probe(const options& o, const std::string& dir, const program& p, const std::string& shape,
+                             double limit, u64 from) {
+    const std::string bin = dir + "/" + p.name, file = o.tmp + "/probe.in";
     const int runs = limit < 10 ? 3 : 1;  // short limits are noisy; long ones are costly
     auto step = [&](u64 size) {
         note(std::string("probe ") + p.name + " " + shape + " " + std::to_string(size) + " within " +
@@ -454,8 +662,8 @@ std::pair<u64, double> probe(const options& o, const program& p, const std::stri
         probe_step s;
         if (!generate(o, p, shape, size, file)) return s;
         measured m = repeat(o, {bin}, file, runs, limit);
-        s.ok = m.ok && m.median <= limit;
-        s.seconds = m.median;
+        s.ok = m.ok && m.cpu_median <= limit;
+        s.seconds = m.cpu_median;
         return s;
     };
     u64 good = 0, bad = 0;
@@ -487,7 +695,7 @@ int run_probe(const options& o) {
     std::printf("Machine: %ld logical CPUs online, CPU \"%s\"; load average %s at start; seed %llu.\n\n",
                 ::sysconf(_SC_NPROCESSORS_ONLN), cpu_model().c_str(), load_average().c_str(),
                 static_cast<unsigned long long>(o.seed));
-    std::printf("Largest size answered within each time; beside it the wall time at that size (median of 3 runs "
+    std::printf("Largest size answered within each CPU time; beside it the CPU time at that size (median of 3 runs "
                 "for limits under 10 s, one run otherwise).\n\n");
     std::printf("| program | shape | size |");
     for (double l : o.probe_limits) std::printf(" largest within %s | its time |", fmt("%g s", l).c_str());
@@ -498,26 +706,30 @@ int run_probe(const options& o) {
     for (const auto& p : programs) {
         if (p.probe_start == 0 || !selected(o, p)) continue;
         const std::string shape = o.shape.empty() ? p.probe_shape : o.shape;
-        if (!exists(o.bin + "/" + p.name)) {
-            std::printf("| %s | %s | not built |\n", p.name, shape.c_str());
-            continue;
-        }
-        std::printf("| %s | %s | %s |", p.name, shape.c_str(),
-                    std::string(p.name).rfind("areamax", 0) == 0 ? "points" : "candidates");
-        std::fflush(stdout);
-        // A size within a shorter limit is within a longer one: start there.
-        u64 from = p.probe_start;
-        for (double l : o.probe_limits) {
-            auto [size, t] = probe(o, p, shape, l, from);
-            if (size == 0)
-                std::printf(" none | - |");
-            else
-                std::printf(" %s | %s |", size_text(size).c_str(), seconds_text(t).c_str());
+        std::vector<std::pair<std::string, std::string>> builds = {{o.bin, p.name}};
+        if (!o.vs.empty()) builds.push_back({o.vs, std::string(p.name) + " (before)"});
+        for (const auto& [dir, label] : builds) {
+            if (!exists(dir + "/" + p.name)) {
+                std::printf("| %s | %s | not built |\n", label.c_str(), shape.c_str());
+                continue;
+            }
+            std::printf("| %s | %s | %s |", label.c_str(), shape.c_str(),
+                        std::string(p.name).rfind("areamax", 0) == 0 ? "points" : "candidates");
             std::fflush(stdout);
-            if (size > from) from = size;
+            // A size within a shorter limit is within a longer one: start there.
+            u64 from = p.probe_start;
+            for (double l : o.probe_limits) {
+                auto [size, t] = probe(o, dir, p, shape, l, from);
+                if (size == 0)
+                    std::printf(" none | - |");
+                else
+                    std::printf(" %s | %s |", size_text(size).c_str(), seconds_text(t).c_str());
+                std::fflush(stdout);
+                if (size > from) from = size;
+            }
+            std::printf("\n");
+            std::fflush(stdout);
         }
-        std::printf("\n");
-        std::fflush(stdout);
     }
     std::printf("\nLoad average %s at the end.\n", load_average().c_str());
     return 0;
@@ -541,7 +753,14 @@ const char* usage =
     "                            answered within each probe limit\n"
     "  --probe-limits S[,S...]   the probe limits in seconds (default 1,60)\n"
     "  --bin DIR                 the programs (default: ../bin next to bench-run)\n"
-    "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n";
+    "  --vs DIR                  also run the programs in DIR (an older build) on every\n"
+    "                            instance, in turn with the new ones, and show CPU times\n"
+    "                            and peak memory side by side with their ratio\n"
+    "  --data FILE               append a tab-separated line per size (program, shape,\n"
+    "                            size, CPU seconds, CPU seconds before) for bench/plot\n"
+    "  --tmp DIR                 where instances are written (default: $TMPDIR or /tmp)\n"
+    "  --cbc                     also time CBC (cbc on PATH) on every nightfall and\n"
+    "                            nightfall-alt instance, in a table of its own\n";
 
 template <class T, class F>
 bool split(const std::string& s, std::vector<T>& out, F conv) {
@@ -570,6 +789,7 @@ std::string own_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!programs_match_build()) return 2;
     options o;
     bool bad = false;
     for (int k = 1; k < argc && !bad; ++k) {
@@ -610,6 +830,8 @@ int main(int argc, char** argv) {
             o.baseline = false;
         } else if (a == "--pipe") {
             o.pipe = true;
+        } else if (a == "--cbc") {
+            o.cbc = true;
         } else if (a == "--probe") {
             o.probe = true;
         } else if (a == "--probe-limits") {
@@ -619,6 +841,10 @@ int main(int argc, char** argv) {
             std::sort(o.probe_limits.begin(), o.probe_limits.end());
         } else if (a == "--bin") {
             o.bin = value();
+        } else if (a == "--data") {
+            o.data = value();
+        } else if (a == "--vs") {
+            o.vs = value();
         } else if (a == "--tmp") {
             o.tmp = value();
         } else if (a == "--help" || a == "-h") {
@@ -646,6 +872,10 @@ int main(int argc, char** argv) {
         note("bench-gen not found next to bench-run in " + o.tools);
         return 2;
     }
+    if (o.cbc) {
+        o.cbc_path = find_on_path("cbc");
+        if (o.cbc_path.empty()) note("cbc is not on PATH, so the CBC table is left out (Debian: coinor-cbc)");
+    }
     std::string base = o.tmp;
     if (base.empty()) base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
     std::string dir = base + "/bench-run.XXXXXX";
@@ -656,9 +886,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     o.tmp = d.data();
-    const char* names[3] = {"/instance-a.in", "/instance-b.in", "/probe.in"};
-    for (int k = 0; k < 3; ++k) std::snprintf(cleanup_paths[k], sizeof cleanup_paths[k], "%s%s", d.data(), names[k]);
-    std::snprintf(cleanup_paths[3], sizeof cleanup_paths[3], "%s", d.data());
+    const char* names[5] = {"/instance-a.in", "/instance-b.in", "/probe.in", "/cover.lp", "/cover.out"};
+    for (int k = 0; k < 5; ++k) std::snprintf(cleanup_paths[k], sizeof cleanup_paths[k], "%s%s", d.data(), names[k]);
+    std::snprintf(cleanup_paths[5], sizeof cleanup_paths[5], "%s", d.data());
     std::signal(SIGINT, interrupted);
     std::signal(SIGTERM, interrupted);
     std::signal(SIGHUP, interrupted);

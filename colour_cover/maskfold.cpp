@@ -1,24 +1,36 @@
 // maskfold: counts, modulo 998244353, the connected vertex sets of a coloured
-// tree that hold every colour 1..K. A depth-first traversal from vertex 1 keeps
-// one row of 2^K colour-mask counts per open vertex and folds each finished
-// child into its parent by OR-convolution.
+// tree that hold every colour 1..K.
+//
+// A programme over the tree by colour masks, kept in the subset-sum domain:
+// entry m of a vertex's row counts the connected sets below it that hold it
+// and use only colours of m, g(v) = [colour of v in m] * product over its
+// children of (1 + g(child)), so folding in a child is one product per mask
+// instead of an OR-convolution. The answer is the inverse transform at the
+// full mask: the sum over m of (-1)^(colours missing from m) times the rows
+// summed over all vertices. The largest child is folded first and hands its
+// row up, so about log2(n) rows are live; a row spans at most 2^10 masks and
+// the colours above those are taken pass by pass, so memory does not grow
+// with K or with the depth.
+//
+// A colour carried by exactly one vertex forces that vertex into every counted
+// set, and with it the smallest subtree joining all forced vertices. The
+// colours inside that subtree are then covered already and need no mask bit;
+// only the sets holding the whole subtree are counted.
+//
+// Cost: O(n * 2^R) time, R = colours left after the forced subtree is taken
+// (R <= K, and R <= half the vertices outside it); at most 28 bytes per vertex
+// (17 while counting) plus 4 KiB per live row, whatever K and the depth;
+// within one second n * 2^R up to about 3.5 * 10^8 (n = 3.5 * 10^5 at R = 10),
+// and n up to about 7 * 10^6 when few colours remain.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
-#include <limits>
 #include <utility>
 #include <vector>
 
-constexpr std::int32_t MOD = 998244353;
+#include "io.hpp"
 
-// Rows of 2^K counts, one per open vertex, reused. A light child's row is
-// folded into its parent's and released; the row of a vertex's largest child
-// becomes its own. Only the light children on the current path hold rows of
-// their own, so at most about log2(n) + 1 rows are ever live, however deep the
-// tree: the order in which children are folded does not change the counts.
-std::vector<std::int32_t> dp;
-std::vector<std::int32_t> arra, arrb;  // scratch rows of or_conv
+constexpr std::int32_t MOD = 998244353;
 
 void add(std::int32_t& x, std::int32_t y) {
     x += y;  // both below MOD, so the sum stays below 2^31
@@ -29,272 +41,375 @@ std::int32_t mult(std::int32_t x, std::int32_t y) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % MOD);
 }
 
-// Subset-sum transform: afterwards e[m] is the sum of the former e[s] over all
-// submasks s of m. The range holds a power of two of entries.
-void transform(std::int32_t* first, std::int32_t* last) {
-    const std::ptrdiff_t len = last - first;
-    for (std::ptrdiff_t half = 1; half < len; half <<= 1)
-        for (std::ptrdiff_t i = 0; i < len; i += 2 * half)
-            for (std::ptrdiff_t j = i + half; j < i + 2 * half; ++j) add(first[j], first[j - half]);
-}
-
-// Undoes transform.
-void inverse(std::int32_t* first, std::int32_t* last) {
-    const std::ptrdiff_t len = last - first;
-    for (std::ptrdiff_t half = 1; half < len; half <<= 1)
-        for (std::ptrdiff_t i = 0; i < len; i += 2 * half)
-            for (std::ptrdiff_t j = i + half; j < i + 2 * half; ++j) {
-                std::int32_t x = MOD - first[j - half] + first[j];  // below 2 * MOD
-                if (x >= MOD) x -= MOD;
-                first[j] = x;
-            }
-}
-
-// c[m] = sum of a[i] * b[j] over i | j == m. Both operands are copied first,
-// so c may be a or b.
-void or_conv(const std::int32_t* a, const std::int32_t* b, std::int32_t* c, std::int32_t size) {
-    const auto sz = static_cast<std::size_t>(size);
-    std::int32_t* x = arra.data();
-    std::int32_t* y = arrb.data();
-    for (std::size_t t = 0; t < sz; ++t) x[t] = a[t];
-    transform(x, x + sz);
-    for (std::size_t t = 0; t < sz; ++t) y[t] = b[t];
-    transform(y, y + sz);
-    for (std::size_t t = 0; t < sz; ++t) x[t] = mult(y[t], x[t]);
-    inverse(x, x + sz);
-    for (std::size_t t = 0; t < sz; ++t) c[t] = x[t];
-}
-
-// The vertices reached from vertex 0 in depth-first order, each with its
-// depth. A vertex is taken the first time the walk reaches it; an edge to a
-// vertex already taken is passed over, which also skips the parent and makes
-// edge lists that are not a tree safe. Neighbours are tried in reading order.
-struct walk {
-    std::vector<std::int32_t> vertex;
-    std::vector<std::int32_t> depth;
+// The input as far as it could be read, 0-based.
+struct instance {
+    std::int32_t K = 0;
+    std::vector<std::int32_t> colour;  // one entry per vertex whose colour was reached
+    std::vector<std::int32_t> eu, ev;  // edges between two different vertices of 1..n, in reading order
 };
 
-walk depth_first(std::int32_t m, const std::vector<std::int32_t>& eu, const std::vector<std::int32_t>& ev) {
-    const auto count = static_cast<std::size_t>(m);
-    // Neighbour lists packed into one array: start[v] .. start[v + 1].
-    std::vector<std::uint32_t> start(count + 1, 0);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        ++start[static_cast<std::size_t>(eu[e]) + 1];
-        ++start[static_cast<std::size_t>(ev[e]) + 1];
-    }
-    for (std::size_t v = 0; v < count; ++v) start[v + 1] += start[v];
-    std::vector<std::int32_t> adj(start[count]);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        const auto u = static_cast<std::size_t>(eu[e]), v = static_cast<std::size_t>(ev[e]);
-        adj[start[u]++] = ev[e];
-        adj[start[v]++] = eu[e];
-    }
-    for (std::size_t v = count; v > 0; --v) start[v] = start[v - 1];
-    start[0] = 0;
-
-    walk w;
-    std::vector<char> seen(count, 0);
-    std::vector<std::pair<std::int32_t, std::uint32_t>> stack;  // vertex, next neighbour slot
-    seen[0] = 1;
-    w.vertex.push_back(0);
-    w.depth.push_back(0);
-    stack.emplace_back(0, start[0]);
-    while (!stack.empty()) {
-        const auto v = static_cast<std::size_t>(stack.back().first);
-        const std::uint32_t slot = stack.back().second;
-        if (slot == start[v + 1]) {
-            stack.pop_back();
-            continue;
-        }
-        stack.back().second = slot + 1;
-        const std::int32_t u = adj[slot];
-        if (seen[static_cast<std::size_t>(u)]) continue;
-        seen[static_cast<std::size_t>(u)] = 1;
-        const auto d = static_cast<std::int32_t>(stack.size());
-        w.vertex.push_back(u);
-        w.depth.push_back(d);
-        stack.emplace_back(u, start[static_cast<std::size_t>(u)]);
-    }
-    return w;
-}
-
-// The first folded child's row becomes its parent's: the parent's own row, a
-// single 1 at the parent's mask mv, OR-convolved with it, done in place by
-// moving each entry t to t | mv.
-void absorb(std::int32_t* row, std::int32_t size, std::int32_t mv) {
-    for (std::int32_t t = 0; t < size; ++t)
-        if ((t | mv) != t) {
-            add(row[t | mv], row[t]);
-            row[t] = 0;
-        }
-}
-
-// The vertex owning `row` is finished: count its sets that hold every colour,
-// and add the "child left out" choice to entry 0.
-void finish(std::int32_t* row, std::int32_t size, std::int32_t& answer) {
-    add(answer, row[size - 1]);  // before the extra 1, which sits in the same entry when K = 0
-    add(row[0], 1);
-}
-
-void solve() {
-    std::int32_t n = 0, K = 0;
-    std::cin >> n >> K;
-    if (n <= 0) {
-        std::cout << 0 << "\n";
-        return;
-    }
-
-    // Read colours one at a time rather than sizing by n up front: a huge n with
-    // little input must not allocate for vertices that never arrive.
-    std::vector<std::int32_t> colour;
+instance read_instance(io::reader& in) {
+    instance t;
+    std::int32_t n = 0;
+    in >> n >> t.K;
+    // One colour at a time rather than sizing by n: a huge n with little input
+    // must not allocate for vertices that never arrive. A failed token still
+    // leaves its vertex (colour 0); the vertices after it are never described.
     for (std::int32_t i = 0; i < n; ++i) {
         std::int32_t c = 0;
-        const bool ok = static_cast<bool>(std::cin >> c);
-        colour.push_back(c);
+        const bool ok = static_cast<bool>(in >> c);
+        t.colour.push_back(c);
         if (!ok) break;
     }
-    // When the colours ran out no edge can be read, so the vertices never
-    // described are unreachable and need no storage.
-    const auto m = static_cast<std::int32_t>(colour.size());
-
-    std::vector<std::int32_t> eu, ev;  // accepted edges, 0-based, in reading order
-    if (n > 1 && std::cin) {
-        eu.reserve(static_cast<std::size_t>(n) - 1);
-        ev.reserve(static_cast<std::size_t>(n) - 1);
-        for (std::int32_t i = 1; i < n; ++i) {
-            std::int32_t u = 0, v = 0;
-            const bool ok = static_cast<bool>(std::cin >> u >> v);
-            if (u >= 1 && u <= n && v >= 1 && v <= n && u != v) {
-                eu.push_back(u - 1);
-                ev.push_back(v - 1);
-            }
-            if (!ok) break;
+    t.colour.shrink_to_fit();
+    if (n <= 1 || !in) return t;  // without all colours no edge can be read
+    t.eu.reserve(static_cast<std::size_t>(n) - 1);
+    t.ev.reserve(static_cast<std::size_t>(n) - 1);
+    for (std::int32_t i = 1; i < n; ++i) {
+        std::int32_t u = 0, v = 0;
+        const bool ok = static_cast<bool>(in >> u >> v);
+        if (u >= 1 && u <= n && v >= 1 && v <= n && u != v) {
+            t.eu.push_back(u - 1);
+            t.ev.push_back(v - 1);
         }
+        if (!ok) break;
     }
-    walk w = depth_first(m, eu, ev);
-    std::vector<std::int32_t>().swap(eu);
-    std::vector<std::int32_t>().swap(ev);
+    return t;
+}
 
-    // No colours asked for (K <= 0) means every connected set counts. A colour
-    // absent from the reached vertices, which includes K exceeding their
-    // number, leaves nothing to count and needs no table.
-    const std::int32_t k = K < 0 ? 0 : K;
-    const std::size_t reached = w.vertex.size();
-    if (static_cast<std::size_t>(k) > reached) {
-        std::cout << 0 << "\n";
-        return;
-    }
-    std::vector<char> present(static_cast<std::size_t>(k) + 1, 0);
-    std::int32_t distinct = 0;
-    for (const std::int32_t v : w.vertex) {
-        const std::int32_t c = colour[static_cast<std::size_t>(v)];
-        if (c >= 1 && c <= k && !present[static_cast<std::size_t>(c)]) {
-            present[static_cast<std::size_t>(c)] = 1;
-            ++distinct;
-        }
-    }
-    if (distinct < k) {
-        std::cout << 0 << "\n";
-        return;
-    }
+// The vertices reached from vertex 0, in depth-first preorder. A vertex is
+// taken the first time the walk meets it, neighbours tried in reading order;
+// an edge to a vertex already taken is passed over, which skips the parent and
+// makes edge lists that are not a tree safe.
+struct tree {
+    std::vector<std::uint32_t> vertex;  // the vertex at each position
+    std::vector<std::uint32_t> parent;  // position of its parent (0 for the root)
+};
 
-    // The tree of the walk: parent, children in visiting order, subtree sizes
-    // and the largest child of each vertex, all by position in the walk.
-    std::vector<std::size_t> parent(reached, 0), path{0};  // path[d]: the latest vertex at depth d
-    for (std::size_t i = 1; i < reached; ++i) {
-        const auto d = static_cast<std::size_t>(w.depth[i]);
-        parent[i] = path[d - 1];
-        path.resize(d);
-        path.push_back(i);
-    }
-    std::vector<std::size_t> subtree(reached, 1), heavy(reached, reached), first_child(reached + 1, 0), children(reached);
-    for (std::size_t i = reached; i-- > 1;) subtree[parent[i]] += subtree[i];
-    for (std::size_t i = 1; i < reached; ++i) {
-        ++first_child[parent[i] + 1];
-        const std::size_t p = parent[i];
-        if (heavy[p] == reached || subtree[i] > subtree[heavy[p]]) heavy[p] = i;
-    }
-    for (std::size_t i = 0; i < reached; ++i) first_child[i + 1] += first_child[i];
-    {
-        std::vector<std::size_t> fill(first_child.begin(), first_child.end() - 1);
-        for (std::size_t i = 1; i < reached; ++i) children[fill[parent[i]]++] = i;
-    }
+// Neighbour lists packed into one array: those of v at start[v] .. start[v + 1].
+struct adjacency {
+    std::vector<std::uint32_t> start, next;
+};
 
-    // Masks are 32-bit; beyond 30 colours no row fits in memory anyway, and the
-    // oversized request makes the allocation fail rather than wrap.
-    const std::int32_t size = k <= 30 ? std::int32_t{1} << k : 0;
-    if (k > 30) dp.reserve(std::numeric_limits<std::size_t>::max());
-    arra.assign(static_cast<std::size_t>(size), 0);
-    arrb.assign(static_cast<std::size_t>(size), 0);
+adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& eu, const std::vector<std::int32_t>& ev) {
+    adjacency a;
+    a.start.assign(count + 1, 0);
+    for (std::size_t e = 0; e < eu.size(); ++e) {
+        ++a.start[static_cast<std::size_t>(eu[e]) + 1];
+        ++a.start[static_cast<std::size_t>(ev[e]) + 1];
+    }
+    for (std::size_t v = 0; v < count; ++v) a.start[v + 1] += a.start[v];
+    a.next.resize(a.start[count]);
+    std::vector<std::uint32_t> fill(a.start.begin(), a.start.end() - 1);
+    for (std::size_t e = 0; e < eu.size(); ++e) {
+        const auto u = static_cast<std::uint32_t>(eu[e]), v = static_cast<std::uint32_t>(ev[e]);
+        a.next[fill[u]++] = v;
+        a.next[fill[v]++] = u;
+    }
+    return a;
+}
 
-    const auto width = static_cast<std::size_t>(size);
-    std::vector<std::size_t> free_rows;
-    auto row = [&](std::size_t r) { return dp.data() + r * width; };
-    auto new_row = [&] {
-        std::size_t r = 0;
-        if (free_rows.empty()) {
-            r = dp.size() / width;
-            dp.resize(dp.size() + width);
+template <class T>
+void release(std::vector<T>& v) {
+    std::vector<T>().swap(v);
+}
+
+tree depth_first(std::size_t count, adjacency a) {
+    tree t;
+    if (count == 0) return t;
+    constexpr std::uint32_t unseen = UINT32_MAX;
+    // The walk climbs back through `up` instead of a stack, so a deep tree
+    // costs no more than a shallow one; cursor[v] is v's next neighbour slot.
+    std::vector<std::uint32_t> up(count, unseen), cursor(a.start.begin(), a.start.end() - 1);
+    t.vertex.reserve(count);
+    t.vertex.push_back(0);
+    up[0] = 0;
+    for (std::uint32_t v = 0;;) {
+        if (cursor[v] < a.start[v + 1]) {
+            const std::uint32_t u = a.next[cursor[v]++];
+            if (up[u] != unseen) continue;
+            up[u] = v;
+            t.vertex.push_back(u);
+            v = u;
+        } else if (v == 0) {
+            break;
         } else {
-            r = free_rows.back();
-            free_rows.pop_back();
+            v = up[v];
         }
-        std::int32_t* x = row(r);
-        for (std::size_t t = 0; t < width; ++t) x[t] = 0;
-        return r;
-    };
-    auto mask_of = [&](std::size_t i) {
-        const std::int32_t c = colour[static_cast<std::size_t>(w.vertex[i])];
-        return c >= 1 && c <= k ? std::int32_t{1} << (c - 1) : 0;  // other colours cover nothing
-    };
-
-    // Post-order with the largest child first; a frame's row is `none` until
-    // its first child has handed its row up.
-    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    struct frame {
-        std::size_t v, next, row;  // vertex, next child slot to try, its row
-    };
-    std::vector<frame> stack{{0, first_child[0], none}};
-    std::int32_t answer = 0;
-    std::size_t done_row = none;  // row of the child that has just finished
-    while (!stack.empty()) {
-        frame& f = stack.back();
-        if (done_row != none) {
-            if (f.row == none) {
-                f.row = done_row;
-                absorb(row(f.row), size, mask_of(f.v));
-            } else {
-                or_conv(row(f.row), row(done_row), row(f.row), size);
-                free_rows.push_back(done_row);
-            }
-            done_row = none;
-        }
-        if (f.row == none && heavy[f.v] != reached) {
-            stack.push_back({heavy[f.v], first_child[heavy[f.v]], none});
-            continue;
-        }
-        if (f.row == none) {  // a leaf: its own row
-            f.row = new_row();
-            row(f.row)[mask_of(f.v)] = 1;
-        }
-        while (f.next < first_child[f.v + 1] && children[f.next] == heavy[f.v]) ++f.next;
-        if (f.next < first_child[f.v + 1]) {
-            const std::size_t c = children[f.next++];
-            stack.push_back({c, first_child[c], none});
-            continue;
-        }
-        finish(row(f.row), size, answer);
-        done_row = f.row;
-        stack.pop_back();
     }
-
-    std::cout << answer << "\n";
+    release(a.start);
+    release(a.next);
+    std::vector<std::uint32_t>& position = cursor;  // no longer needed as cursors
+    for (std::size_t i = 0; i < t.vertex.size(); ++i) position[t.vertex[i]] = static_cast<std::uint32_t>(i);
+    t.parent.resize(t.vertex.size());
+    for (std::size_t i = 0; i < t.vertex.size(); ++i) t.parent[i] = position[up[t.vertex[i]]];
+    return t;
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(15);
-    solve();
-    return 0;
+// What a counting pass needs, by preorder position.
+struct plan {
+    std::vector<std::uint32_t> parent;
+    std::vector<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
+    std::vector<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
+    std::vector<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
+    std::vector<std::uint8_t> role;
+    std::uint32_t bits = 0;  // colours still to cover
+    static constexpr std::uint8_t counted = 1;   // a counted set may have this vertex nearest the root
+    static constexpr std::uint8_t required = 2;  // its parent's sets must hold it
+    static constexpr std::uint32_t none = UINT32_MAX;
+};
+
+void add_subtree_sizes(plan& p) {
+    const std::size_t count = p.parent.size();
+    p.size.assign(count, 1);
+    p.heavy.assign(count, plan::none);
+    for (std::size_t i = count; i-- > 1;) p.size[p.parent[i]] += p.size[i];
+    for (std::size_t i = 1; i < count; ++i) {
+        std::uint32_t& h = p.heavy[p.parent[i]];
+        if (h == plan::none || p.size[i] > p.size[h]) h = static_cast<std::uint32_t>(i);
+    }
 }
+
+// The colour at each position as 1..k, and 0 for a colour outside them, which
+// covers nothing; empty when some colour of 1..k is carried by no vertex.
+std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t>& colour, std::size_t k,
+                                               std::vector<std::uint32_t>& occurrences) {
+    std::vector<std::uint32_t> colour_of(t.vertex.size());
+    occurrences.assign(k + 1, 0);
+    for (std::size_t i = 0; i < t.vertex.size(); ++i) {
+        const std::int32_t c = colour[t.vertex[i]];
+        colour_of[i] = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
+        ++occurrences[colour_of[i]];
+    }
+    release(t.vertex);
+    release(colour);
+    for (std::size_t c = 1; c <= k; ++c)
+        if (occurrences[c] == 0) return {};
+    occurrences[0] = 0;  // colour 0 forces nothing
+    return colour_of;
+}
+
+// Number of forced vertices in each subtree: those whose colour occurs once.
+std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent,
+                                        const std::vector<std::uint32_t>& colour_of,
+                                        const std::vector<std::uint32_t>& occurrences) {
+    std::vector<std::uint32_t> below(parent.size(), 0);
+    for (std::size_t i = parent.size(); i-- > 0;) {
+        if (occurrences[colour_of[i]] == 1) ++below[i];
+        if (i > 0) below[parent[i]] += below[i];
+    }
+    return below;
+}
+
+// The forced subtree's colours, which need no bit. Below the subtree's top
+// (the deepest vertex above every forced vertex) it holds the vertices above
+// some forced vertex but not above all.
+std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const std::vector<std::uint32_t>& colour_of,
+                                  std::size_t k) {
+    std::vector<char> covered(k + 1, 0);
+    covered[0] = 1;
+    const std::uint32_t forced = below[0];
+    if (forced == 0) return covered;
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < below.size(); ++i)
+        if (below[i] == forced) top = i;
+    for (std::size_t i = 0; i < below.size(); ++i)
+        if (i == top || (below[i] > 0 && below[i] < forced)) covered[colour_of[i]] = 1;
+    return covered;
+}
+
+// The counting plan, or none (an empty parent list) when no vertex is reached
+// or some colour is missing, so that nothing can be counted.
+plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t K) {
+    plan p;
+    const auto k = static_cast<std::size_t>(K < 0 ? 0 : K);  // K <= 0 asks for no colour
+    if (t.vertex.empty() || k > t.vertex.size()) return p;
+    std::vector<std::uint32_t> occurrences;
+    std::vector<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
+    if (colour_of.empty()) return p;
+    std::vector<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
+
+    const std::vector<char> covered = covered_colours(below, colour_of, k);
+    std::vector<std::uint32_t> bit_of(k + 1, 0);
+    for (std::size_t c = 0; c <= k; ++c)
+        if (!covered[c]) bit_of[c] = p.bits++;
+    for (std::size_t c = 0; c <= k; ++c)
+        if (covered[c]) bit_of[c] = p.bits;
+
+    const std::uint32_t forced = below[0];
+    p.parent = std::move(t.parent);
+    p.bit.resize(p.parent.size());
+    p.role.resize(p.parent.size());
+    for (std::size_t i = 0; i < p.parent.size(); ++i) {
+        p.bit[i] = bit_of[colour_of[i]];
+        // With no forced vertex every vertex is counted and none required.
+        p.role[i] = static_cast<std::uint8_t>((below[i] == forced ? plan::counted : 0) | (below[i] > 0 ? plan::required : 0));
+    }
+    release(colour_of);
+    release(below);
+    add_subtree_sizes(p);
+    return p;
+}
+
+// A row holds the counts for the colour sets that differ only in the lowest
+// `row_bits` colours still to cover (4 KiB at most); a pass over the tree
+// fills rows for one choice of the colours above them.
+constexpr std::uint32_t max_row_bits = 10;
+
+struct pass {
+    std::uint32_t row_bits = 0;
+    std::size_t width = 1;
+    std::vector<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
+};
+
+// Entry m of a vertex's row allows its colour when m holds `need` and the
+// pass allows the colour at all.
+struct colour_test {
+    std::uint32_t need = 0;
+    bool any = true;
+};
+
+colour_test test_of(const pass& s, std::uint32_t bit) {
+    if (bit < s.row_bits) return {std::uint32_t{1} << bit, true};
+    return {0, s.allowed[bit] != 0};
+}
+
+// Live rows, kept as a stack: the row of each vertex that has a finished child
+// and is not finished itself. Largest child first: its row becomes its
+// parent's, and only a lighter child, at most half its parent's subtree,
+// opens a row of its own, so at most about log2(n) + 1 rows are live.
+struct row_stack {
+    std::size_t width;
+    std::size_t live = 0;
+    std::vector<std::int32_t> store;
+    std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
+    std::int32_t* push() {
+        if (store.size() < (live + 1) * width) store.resize((live + 1) * width);
+        ++live;
+        return at(0);
+    }
+};
+
+// A leaf: the sets of its own, which is the vertex alone.
+void open_row(std::int32_t* row, std::size_t width, colour_test t) {
+    for (std::size_t m = 0; m < width; ++m) row[m] = t.any && (m & t.need) == t.need ? 1 : 0;
+}
+
+// The largest child's row becomes its parent's: the parent alone, and with
+// any set of that child.
+void take_over(std::int32_t* row, std::size_t width, colour_test t, std::int32_t left_out) {
+    for (std::size_t m = 0; m < width; ++m) {
+        std::int32_t x = row[m];
+        add(x, left_out);
+        row[m] = t.any && (m & t.need) == t.need ? x : 0;
+    }
+}
+
+// Any other child: its sets, or none of them, join every set of the parent.
+void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t width, std::int32_t left_out) {
+    for (std::size_t m = 0; m < width; ++m) {
+        std::int32_t x = row[m];
+        add(x, left_out);
+        parent_row[m] = mult(parent_row[m], x);
+    }
+}
+
+// A light child that is a leaf needs no row: its row is 1 wherever its colour
+// is allowed, so each entry of the parent's is multiplied by 0, 1 or 2.
+void fold_in_leaf(std::int32_t* parent_row, std::int32_t* into, std::size_t width, colour_test t, std::uint8_t role) {
+    const std::int32_t left_out = role & plan::required ? 0 : 1;
+    const std::int32_t counted = role & plan::counted ? 1 : 0;
+    const auto size = static_cast<std::uint32_t>(width);  // 32-bit masks keep the loop in 32-bit lanes
+    for (std::uint32_t m = 0; m < size; ++m) {
+        const std::int32_t allowed = t.any && (m & t.need) == t.need ? 1 : 0;
+        add(into[m], allowed & counted);
+        const std::int32_t factor = allowed + left_out;
+        const std::int32_t x = parent_row[m];
+        std::int32_t twice = x;
+        add(twice, x);
+        parent_row[m] = factor == 2 ? twice : factor == 1 ? x : 0;
+    }
+}
+
+// One pass in post-order, largest child first. Children of v sit at v + 1,
+// then each after the previous one's subtree. into[m] sums the rows of the
+// counted vertices.
+void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::int32_t>& into) {
+    auto descend = [&](std::uint32_t v) {
+        while (p.heavy[v] != plan::none) v = p.heavy[v];
+        open_row(rows.push(), s.width, test_of(s, p.bit[v]));
+        return v;
+    };
+    auto next_light = [&](std::uint32_t parent, std::uint32_t c) {  // c: the child slot to try first
+        const std::uint32_t end = parent + p.size[parent];
+        if (c < end && c == p.heavy[parent]) c += p.size[c];
+        return c < end ? c : plan::none;
+    };
+    for (std::uint32_t v = descend(0);;) {
+        if (p.role[v] & plan::counted)
+            for (std::size_t m = 0; m < s.width; ++m) add(into[m], rows.at(0)[m]);
+        if (v == 0) {
+            --rows.live;  // the root's row, so that the next pass starts empty
+            return;
+        }
+        const std::uint32_t parent = p.parent[v];
+        const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
+        std::uint32_t next = plan::none;
+        if (v == p.heavy[parent]) {
+            take_over(rows.at(0), s.width, test_of(s, p.bit[parent]), left_out);
+            next = next_light(parent, parent + 1);
+        } else {
+            fold_in(rows.at(1), rows.at(0), s.width, left_out);
+            --rows.live;
+            next = next_light(parent, v + p.size[v]);
+        }
+        for (; next != plan::none && p.size[next] == 1; next = next_light(parent, next + 1))
+            fold_in_leaf(rows.at(0), into.data(), s.width, test_of(s, p.bit[next]), p.role[next]);
+        v = next == plan::none ? parent : descend(next);
+    }
+}
+
+// The signed sum, (-1)^(colours left out), over every set of the colours still
+// to cover. The colours above a row's are enumerated as a binary counter, so
+// that any number of them stays sound.
+std::int32_t count_covering(const plan& p) {
+    if (p.parent.empty()) return 0;
+    pass s;
+    s.row_bits = p.bits < max_row_bits ? p.bits : max_row_bits;
+    s.width = std::size_t{1} << s.row_bits;
+    s.allowed.assign(p.bits + 1, 0);
+    s.allowed[p.bits] = 1;  // the vertices with nothing to cover
+    row_stack rows{s.width, 0, {}};
+    std::vector<std::int32_t> sums(s.width);
+    std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
+    std::int32_t answer = 0;
+    for (;;) {
+        sums.assign(s.width, 0);
+        fold_tree(p, s, rows, sums);
+        for (std::size_t m = 0; m < s.width; ++m) {
+            const auto missing = left_out + s.row_bits - static_cast<std::uint32_t>(std::popcount(m));
+            add(answer, missing % 2 == 0 ? sums[m] : (MOD - sums[m]) % MOD);
+        }
+        std::uint32_t b = s.row_bits;
+        for (; b < p.bits && s.allowed[b]; ++b, ++left_out) s.allowed[b] = 0;
+        if (b == p.bits) return answer;
+        s.allowed[b] = 1;
+        --left_out;
+    }
+}
+
+// Each stage releases what the next one no longer needs, so the peak stays at
+// the walk's.
+std::int32_t solve(instance in) {
+    adjacency a = pack_edges(in.colour.size(), in.eu, in.ev);
+    release(in.eu);
+    release(in.ev);
+    tree t = depth_first(in.colour.size(), std::move(a));
+    return count_covering(make_plan(std::move(t), std::move(in.colour), in.K));
+}
+
+void run(io::reader& in, io::writer& out) {
+    out << solve(read_instance(in)) << "\n";
+}
+
+IO_MAIN(run, io::untied)

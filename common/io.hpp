@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,17 @@ public:
         return *this;
     }
     writer& operator<<(const char* text) { return *this << std::string_view(text); }
+    // `count` copies of c.
+    writer& fill(char c, std::size_t count) {
+        while (count > 0) {
+            if (used_ == capacity) flush();
+            const std::size_t n = count < capacity - used_ ? count : capacity - used_;
+            std::memset(buf_ + used_, c, n);
+            used_ += n;
+            count -= n;
+        }
+        return *this;
+    }
     writer& operator<<(char c) {
         if (used_ == capacity) flush();
         buf_[used_++] = c;
@@ -155,15 +167,26 @@ public:
     }
     // A whitespace-free word; left as it was when no word remains.
     reader& operator>>(std::string& word) {
-        if (!skip_blanks()) return *this;
-        word.clear();
+        bool first = true;
+        read_word([&](std::string_view piece) {
+            if (first) word.clear(), first = false;
+            word.append(piece);
+        });
+        return *this;
+    }
+
+    // The same word without storing it: its bytes go to take(std::string_view)
+    // piece by piece as they arrive. False (and take never called) when no
+    // word remains.
+    template <class Take>
+    bool read_word(Take&& take) {
+        if (!skip_blanks()) return false;
         for (;;) {
             const char* start = pos_;
             while (pos_ < end_ && !is_blank(static_cast<unsigned char>(*pos_))) ++pos_;
-            word.append(start, static_cast<std::size_t>(pos_ - start));
-            if (pos_ < end_ || !refill()) break;
+            take(std::string_view(start, static_cast<std::size_t>(pos_ - start)));
+            if (pos_ < end_ || !refill()) return true;
         }
-        return *this;
     }
 
     // Every byte not yet consumed, for tests; nothing is left to read after.
@@ -183,6 +206,33 @@ private:
     int peek() {
         if (pos_ == end_ && !refill()) return -1;
         return static_cast<unsigned char>(*pos_);
+    }
+
+    // With eight bytes at hand: how many of them, from the next, are digits
+    // before the first other byte (8: all of them); 0 otherwise. A byte is a
+    // digit when neither b + 0x46 nor b - 0x30 sets its top bit; carries and
+    // borrows only run upwards, so the bytes up to the first other one are
+    // exact.
+    int leading_digits() const {
+        if constexpr (std::endian::native != std::endian::little) return 0;
+        if (end_ - pos_ < 8) return 0;
+        std::uint64_t chunk;
+        std::memcpy(&chunk, pos_, 8);
+        const std::uint64_t other = ((chunk + 0x4646464646464646u) | (chunk - 0x3030303030303030u)) & 0x8080808080808080u;
+        return other == 0 ? 8 : std::countr_zero(other) / 8;
+    }
+
+    // The value of the next k digits (1 <= k <= 8): the digits moved to the
+    // top bytes, zeros below them, then pairs, fours and eights combined by
+    // multiplication.
+    std::uint64_t eight_digits_value(int k) const {
+        std::uint64_t v;
+        std::memcpy(&v, pos_, 8);
+        v = (v - 0x3030303030303030u) << (8 * (8 - k));
+        v = v * 10 + (v >> 8);
+        v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+             (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+        return v;
     }
 
     // Skips blanks; false (and the reader fails) when input ends first or a
@@ -213,21 +263,37 @@ private:
         // Largest magnitude that fits; a negative signed value may go one further.
         constexpr auto type_max = static_cast<U>(std::numeric_limits<T>::max());
         const U limit = std::is_signed_v<T> && negative ? static_cast<U>(type_max + 1u) : type_max;
+        // magnitude * 10 + d stays within limit while magnitude < cap, or
+        // magnitude == cap and d <= last.
+        const U cap = static_cast<U>(limit / 10u), last = static_cast<U>(limit % 10u);
         U magnitude = 0;
         bool any_digit = false, overflow = false;
+        // Most tokens are short and lie inside the bytes at hand: their first
+        // eight digits are taken at once. Eight digits fit any width, so the
+        // careful loop below only sees a ninth digit and beyond.
+        if (const int k = leading_digits(); k > 0) {
+            magnitude = static_cast<U>(eight_digits_value(k));
+            pos_ += k;
+            any_digit = true;
+            if (k < 8) goto converted;
+        }
         for (;;) {
-            while (pos_ < end_ && is_digit(static_cast<unsigned char>(*pos_))) {
-                const auto d = static_cast<U>(*pos_ - '0');
-                ++pos_;
-                any_digit = true;
-                if (overflow || magnitude > (limit - d) / 10u) {
-                    overflow = true;
-                } else {
+            const char* p = pos_;
+            while (p < end_ && is_digit(static_cast<unsigned char>(*p))) {
+                const auto d = static_cast<U>(*p - '0');
+                ++p;
+                if (magnitude < cap || (magnitude == cap && d <= last)) {
                     magnitude = static_cast<U>(magnitude * 10u + d);
+                } else {
+                    overflow = true;
+                    magnitude = cap + 1u;  // stays out of range for the digits to come
                 }
             }
+            any_digit = any_digit || p != pos_;
+            pos_ = p;
             if (pos_ < end_ || !refill()) break;
         }
+    converted:
         if (!any_digit) {
             good_ = false;
             v = 0;

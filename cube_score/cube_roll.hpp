@@ -1,13 +1,13 @@
 // The four rolls of a cube. An orientation lists what sits at each of the six
 // positions: 0 top, 1 south side, 2 east side, 3 west side, 4 north side,
 // 5 bottom. A roll only permutes the entries, so they may be face indices or
-// face values alike.
+// face values alike. Six entries held by value: a roll allocates nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
-using orientation = std::vector<std::uint32_t>;
+using orientation = std::array<std::uint32_t, 6>;
 
 // South side to top, top to north side, north side to bottom, bottom to south side.
 inline orientation move_north(const orientation& o) {

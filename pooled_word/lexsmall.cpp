@@ -1,34 +1,47 @@
 // Smallest word of |a| characters from the pooled characters of a and b.
+// Characters compare as signed 8-bit values, so bytes from 0x80 come first.
+// The words are only counted, never stored: the answer is a counting sort of
+// the pool cut at |a|, since only 256 distinct characters exist.
+// Cost: linear time at the speed of reading; constant memory, any length.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <string>
-#include <vector>
+#include <string_view>
 
-std::string a, b;
-std::vector<std::int8_t> v;  // the pool; characters compare as signed 8-bit values
+#include "io.hpp"
 
-// Counting sort: there are only 256 distinct characters, so this is linear.
-void sort_pool() {
-    std::size_t count[256] = {};
-    for (std::int8_t c : v) ++count[static_cast<std::uint8_t>(c)];
-    std::size_t k = 0;
-    for (int c = -128; c <= 127; ++c)
-        for (std::size_t i = count[static_cast<std::uint8_t>(c)]; i > 0; --i) v[k++] = static_cast<std::int8_t>(c);
+// How often each byte occurs in both words, and the length of a.
+struct pool {
+    std::uint64_t count[256] = {};
+    std::uint64_t length_a = 0;
+};
+
+pool read_pool(io::reader& in) {
+    pool p;
+    auto count_word = [&p](std::string_view piece) {
+        for (char c : piece) ++p.count[static_cast<unsigned char>(c)];
+    };
+    in.read_word([&](std::string_view piece) {
+        count_word(piece);
+        p.length_a += piece.size();
+    });
+    in.read_word(count_word);
+    return p;
 }
 
-void solve() {
-    std::cin >> a >> b;
-    v.resize(a.size() + b.size());
-    std::string pooled = a + b;
-    for (std::size_t i = 0; i < pooled.size(); ++i) v[i] = static_cast<std::int8_t>(pooled[i]);
-    sort_pool();
-    std::string word(a.size(), '\0');
-    for (std::size_t i = 0; i < a.size(); ++i) word[i] = static_cast<char>(v[i]);
-    std::cout << word;  // no line end
+// The |a| smallest pooled characters in signed order: each value once, from -128.
+void write_smallest_word(const pool& p, io::writer& out) {
+    std::uint64_t left = p.length_a;
+    for (int c = -128; c <= 127 && left > 0; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::uint64_t take = std::min(p.count[byte], left);
+        out.fill(static_cast<char>(byte), take);
+        left -= take;
+    }
 }
 
-int main() {
-    solve();
-    return 0;
+void run(io::reader& in, io::writer& out) {
+    write_smallest_word(read_pool(in), out);  // no line end
 }
+
+IO_MAIN(run, io::tied)

@@ -1,24 +1,23 @@
 // Longest strictly rising-then-falling stretch after each point assignment,
 // found by walking the whole sequence again after every assignment and keeping
-// the negated lengths of the maximal stretches in a multiset.
+// the longest of its maximal stretches.
 //
 // Neighbouring stretches normally share their valley; at an equal step one
 // stretch ends left of it and the next begins right of it.
+// Cost: O(n) per assignment, 8 bytes per value; n times q up to about 10^9 per second.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <set>
 #include <vector>
 
-std::int64_t n, m;
-std::vector<std::int64_t> arr;
-std::multiset<std::int32_t> length;
+#include "io.hpp"
 
-std::int64_t at(std::int32_t i) { return arr[static_cast<std::size_t>(i)]; }
+namespace {
 
-// Fills `length` from the split of the whole sequence (n >= 2).
-void walk() {
-    const std::int64_t last = n - 1;
+// The longest stretch of the split of the whole sequence (at least 2 values).
+std::int32_t longest_stretch(const std::vector<std::int64_t>& arr) {
+    const auto at = [&](std::int32_t i) { return arr[static_cast<std::size_t>(i)]; };
+    const auto last = static_cast<std::int64_t>(arr.size()) - 1;
+    std::int32_t longest = 0;
     std::int32_t s = 0;
     for (;;) {
         std::int32_t end = s;  // an equal step (or the last position) right after s
@@ -36,39 +35,36 @@ void walk() {
             while (j < last && at(j) > at(j + 1)) ++j;
             end = j;
         }
-        length.insert(-(end - s + 1));
-        if (end >= last) return;
+        if (end - s + 1 > longest) longest = end - s + 1;
+        if (end >= last) return longest;
         s = at(end) == at(end + 1) ? end + 1 : end;
     }
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    if (!(std::cin >> n)) return 0;
+void run(io::reader& in, io::writer& out) {
+    std::int64_t n = 0, m = 0;
+    if (!(in >> n)) return;
     // Grown as the values arrive, so that a count the input does not back
     // allocates nothing; a missing value leaves no assignment to answer.
+    std::vector<std::int64_t> arr;
     if (n > 0) arr.reserve(static_cast<std::size_t>(n < (1 << 20) ? n : (1 << 20)));
     for (std::int64_t i = 0; i < n; ++i) {
         std::int64_t v = 0;
-        if (!(std::cin >> v)) return 0;
+        if (!(in >> v)) return;
         arr.push_back(v);
     }
-    if (!(std::cin >> m)) return 0;
+    if (!(in >> m)) return;
     for (std::int64_t i = 0; i < m; ++i) {
-        length.clear();
-        if (n == 1) {  // the answer cannot change, so the assignment is not even read
-            std::cout << 1 << '\n' << std::flush;
-            continue;
-        }
         std::int64_t p = 0, x = 0;
-        if (!(std::cin >> p >> x)) break;  // an unreadable assignment ends the run
+        if (!(in >> p >> x)) break;  // an unreadable assignment ends the run
         if (p >= 1 && p <= n) arr[static_cast<std::size_t>(p - 1)] = x;
-        if (n < 1) {  // no values: no stretch at all
-            std::cout << 0 << '\n' << std::flush;
-            continue;
-        }
-        walk();
-        std::cout << -*length.begin() << '\n' << std::flush;
+        // No values give no stretch at all; one value is a stretch of 1.
+        const std::int32_t longest = n < 2 ? (n == 1 ? 1 : 0) : longest_stretch(arr);
+        out << longest << '\n';
+        out.flush();
     }
-    return 0;
 }
+
+}  // namespace
+
+IO_MAIN(run, io::tied)

@@ -1,63 +1,37 @@
 // Total waiting of items in a first-in first-out service taking at most b items
 // per step, in 32-bit unsigned counts with a 64-bit total. All arrivals are
 // read first; each step's arrivals wait as one group, served whole or in part.
+// Cost: O(n) time for n read arrivals, 4 bytes per read arrival (10^7 steps
+// well under a second); steps after the input ends cost nothing each.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <iostream>
 #include <vector>
 
-// Reads like std::cin >> for a 32-bit unsigned integer, byte by byte from the C
-// stream under std::cin, only faster: blanks of the C locale are skipped, then
-// an optional sign and digits (a minus negates modulo 2^32); no digits stores 0
-// and fails, a value above 2^32 - 1 stores 2^32 - 1 and fails, and a read at the
-// end of input fails keeping the value. After a failure nothing more is read.
-struct reader {
-    int c = ' ';  // the next unread character (a blank before the first read)
-    bool good = true;
+#include "io.hpp"
+
+struct service {
+    std::uint32_t n = 0, b = 0;       // steps, items served per step
+    std::vector<std::uint32_t> a;     // arrivals read, by step
 };
 
-void read(reader& in, std::uint32_t& x) {
-    if (!in.good) return;
-    int& c = in.c;
-    while (c == ' ' || (c >= '\t' && c <= '\r')) c = std::getchar();
-    if (c == EOF) {
-        in.good = false;
-        return;
-    }
-    bool neg = c == '-';
-    if (neg || c == '+') c = std::getchar();
-    std::uint32_t v = 0;
-    bool digits = false, over = false;
-    for (; c >= '0' && c <= '9'; c = std::getchar()) {
-        std::uint32_t d = static_cast<std::uint32_t>(c - '0');
-        if (v > (UINT32_MAX - d) / 10) over = true;
-        else v = v * 10 + d;
-        digits = true;
-    }
-    if (!digits || over) {
-        in.good = false;
-        x = digits ? UINT32_MAX : 0;
-        return;
-    }
-    x = neg ? 0 - v : v;
-}
-
-int main() {
-    reader in;
-    std::uint32_t n = 0, b = 0;
-    read(in, n);
-    read(in, b);
+service read_service(io::reader& in) {
+    service s;
+    in >> s.n >> s.b;
     // Only the arrivals present are stored: the rest are 0 and, being empty
     // groups, are never charged. So a huge n costs no memory.
-    std::vector<std::uint32_t> a;
-    a.reserve(std::min<std::uint32_t>(n, std::uint32_t{1} << 24));
-    while (a.size() < n && in.good) {
+    s.a.reserve(std::min<std::uint32_t>(s.n, std::uint32_t{1} << 24));
+    while (s.a.size() < s.n && in) {
         std::uint32_t x = 0;
-        read(in, x);
-        a.push_back(x);
+        in >> x;
+        s.a.push_back(x);
     }
+    return s;
+}
+
+std::uint64_t total_waiting(service input) {
+    const std::uint32_t n = input.n, b = input.b;
+    std::vector<std::uint32_t>& a = input.a;
     const std::uint32_t m = static_cast<std::uint32_t>(a.size());
 
     // The queue is the stretch a[h], a[h + 1], ... of groups that arrived by the
@@ -97,6 +71,11 @@ int main() {
     }
     for (; h < m; ++h) total += std::uint64_t{a[h]} * ((n + 1) - h);
 
-    std::cout << static_cast<std::int64_t>(total) << '\n';
-    return 0;
+    return total;
 }
+
+void run(io::reader& in, io::writer& out) {
+    out << static_cast<std::int64_t>(total_waiting(read_service(in))) << '\n';
+}
+
+IO_MAIN(run, io::tied)

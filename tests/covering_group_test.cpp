@@ -61,11 +61,7 @@ std::vector<int> range(int lo, int hi) {
 }
 
 // Mended limits, checked on symmetric games so that both programs answer alike.
-struct big_case {
-    std::string name, input, expected;
-};
-
-std::vector<big_case> big_cases() {
+std::vector<harness::io_case> big_cases() {
     return {
         // Player 21 alone holds round 1; a 20-candidate walk would never select it.
         {"only the 21st candidate holds a round", game(23, {{23, range(1, 20)}, {22, {21}}}), "2\n"},
@@ -176,13 +172,9 @@ TEST(nightfall_alt, table) {
     });
 }
 
-TEST(covering_group, mended_limits) {
-    for (const big_case& c : big_cases()) {
-        SCOPED_TRACE(c.name);
-        harness::expect_output("nightfall", c.input, c.expected);
-        harness::expect_output("nightfall-alt", c.input, c.expected);
-    }
-}
+constexpr const char* both_programs[] = {"nightfall", "nightfall-alt"};
+
+TEST(nightfall, mended_limits) { harness::check_table(both_programs, big_cases()); }
 
 // ---- Models: credit exactly as each program's rules say, then try every subset.
 
@@ -227,13 +219,21 @@ std::string smallest_subset(const std::vector<std::uint64_t>& rows, std::uint64_
     return std::to_string(best) + "\n";
 }
 
-std::string nightfall_model(const std::string& input) {
+// Credits as nightfall's rules say: the rounds of each candidate, in
+// ascending player order; m is the number of rounds (0 when negative).
+struct credited_model {
+    long long m = 0;
+    std::vector<std::set<long long>> rows;
+};
+
+credited_model nightfall_credits(const std::string& input) {
     tokens t(input);
-    long long n = std::max(t.next(), 0LL), m = std::max(t.next(), 0LL);
-    if (m > 64) return "model: too many rounds";
+    long long n = std::max(t.next(), 0LL);
+    credited_model c;
+    c.m = std::max(t.next(), 0LL);
     auto ok = [&](long long v) { return v >= 1 && v <= n; };
-    std::map<long long, std::uint64_t> cand;
-    for (long long r = 0; r < m; ++r) {
+    std::map<long long, std::set<long long>> cand;
+    for (long long r = 0; r < c.m; ++r) {
         std::vector<std::vector<long long>> table(static_cast<std::size_t>(n));
         for (long long i = 0; i < n - r; ++i) {
             long long x = t.next(), k = t.next();
@@ -244,12 +244,23 @@ std::string nightfall_model(const std::string& input) {
         }
         long long z = t.next();
         if (!ok(z)) continue;
-        for (long long v : table[static_cast<std::size_t>(z - 1)]) cand[v] |= std::uint64_t{1} << r;
+        for (long long v : table[static_cast<std::size_t>(z - 1)]) cand[v].insert(r);
         cand.erase(z - 1);
     }
+    for (auto& [p, rounds] : cand) c.rows.push_back(rounds);
+    return c;
+}
+
+std::string nightfall_model(const std::string& input) {
+    const credited_model c = nightfall_credits(input);
+    if (c.m > 64) return "model: too many rounds";
     std::vector<std::uint64_t> rows;
-    for (auto& [p, bits] : cand) rows.push_back(bits);
-    std::uint64_t full = m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
+    for (const auto& rounds : c.rows) {
+        std::uint64_t bits = 0;
+        for (long long r : rounds) bits |= std::uint64_t{1} << r;
+        rows.push_back(bits);
+    }
+    std::uint64_t full = c.m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << c.m) - 1;
     return smallest_subset(rows, full, 0);
 }
 
@@ -394,7 +405,7 @@ TEST(nightfall_alt, stress_against_model) {
 }
 
 // Larger realistic games, where the search has up to 20 candidates to choose from.
-TEST(covering_group, stress_search_against_models) {
+TEST(nightfall, stress_search_against_models) {
     harness::stress({.seed = 4301, .iterations = 100, .max_size = 20},
                     [](harness::rng& g, int size) { return random_game(g, size, {20, false, false, true}); },
                     {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
@@ -405,7 +416,7 @@ TEST(covering_group, stress_search_against_models) {
 
 // Harder covers: up to 20 candidates over up to 60 rounds with few holders
 // each, so that greedy picks and the first branches are often not smallest.
-TEST(covering_group, stress_hard_covers_against_model) {
+TEST(nightfall, stress_hard_covers_against_model) {
     harness::stress({.seed = 4501, .iterations = 120, .max_size = 20},
                     [](harness::rng& g, int size) {
                         int c = static_cast<int>(harness::uniform(g, std::max(2, size * 3 / 4), std::max(2, size)));
@@ -424,7 +435,7 @@ TEST(covering_group, stress_hard_covers_against_model) {
 
 // With a symmetric report relation and at least one round, the two crediting
 // rules give every round the same holders among the players that stay.
-TEST(covering_group, stress_programs_agree_on_symmetric_games) {
+TEST(nightfall, stress_programs_agree_on_symmetric_games) {
     harness::stress({.seed = 4401, .iterations = 200, .max_size = 16},
                     [](harness::rng& g, int size) { return random_game(g, size, {16, true, false, true}); },
                     {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
@@ -437,7 +448,7 @@ TEST(covering_group, stress_programs_agree_on_symmetric_games) {
 // of a few rounds), so the search runs over several 64-bit words of
 // candidates. The last m / 3 candidates split the rounds exactly between them,
 // so the smallest cover usually needs candidates beyond the first word.
-TEST(covering_group, stress_many_candidates_against_model) {
+TEST(nightfall, stress_many_candidates_against_model) {
     harness::stress({.seed = 4601, .iterations = 40, .max_size = 10},
                     [](harness::rng& g, int size) {
                         const int c = static_cast<int>(harness::uniform(g, 80, 120));
@@ -459,4 +470,77 @@ TEST(covering_group, stress_many_candidates_against_model) {
                     },
                     {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
                      harness::model_side("credit then fewest rows per set of rounds", nightfall_model)});
+}
+
+namespace {
+
+// The smallest cover when the candidates fall into groups that share no
+// round: the sum over the groups, each found by trying every subset of its
+// candidates. Credits by nightfall's rule; on symmetric games nightfall-alt
+// credits the same rounds.
+std::string smallest_by_groups(const std::string& input) {
+    const credited_model c = nightfall_credits(input);
+    std::vector<long long> group(static_cast<std::size_t>(c.m));
+    std::iota(group.begin(), group.end(), 0LL);
+    auto root = [&](long long r) {
+        while (group[static_cast<std::size_t>(r)] != r) r = group[static_cast<std::size_t>(r)];
+        return r;
+    };
+    std::vector<char> held(static_cast<std::size_t>(c.m), 0);
+    for (const auto& rounds : c.rows)
+        for (long long r : rounds) {
+            held[static_cast<std::size_t>(r)] = 1;
+            group[static_cast<std::size_t>(root(r))] = root(*rounds.begin());
+        }
+    if (std::find(held.begin(), held.end(), 0) != held.end()) return "1000\n";
+    std::map<long long, std::vector<std::size_t>> members;  // group root -> candidates
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+        if (!c.rows[i].empty()) members[root(*c.rows[i].begin())].push_back(i);
+    int total = 0;
+    for (const auto& [key, cands] : members) {
+        std::map<long long, int> bit;  // the group's rounds, numbered from 0
+        for (std::size_t i : cands)
+            for (long long r : c.rows[i]) bit.emplace(r, static_cast<int>(bit.size()));
+        if (cands.size() > 20 || bit.size() > 64) return "model: group too large";
+        std::vector<std::uint64_t> rows;
+        for (std::size_t i : cands) {
+            std::uint64_t bits = 0;
+            for (long long r : c.rows[i]) bits |= std::uint64_t{1} << bit[r];
+            rows.push_back(bits);
+        }
+        const std::uint64_t full = bit.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bit.size()) - 1;
+        total += std::stoi(smallest_subset(rows, full, 0));
+    }
+    return std::to_string(total) + "\n";
+}
+
+}  // namespace
+
+// Over 64 candidates and over 64 rounds that survive the reduction, so that
+// both the candidates branched on and the uncovered rounds span several
+// 64-bit words. The game is a set of blocks that share no round, each a
+// random small cover where the greedy first bound is often one too many;
+// block k's candidates and rounds are numbered k, k + blocks, k + 2 blocks,
+// ..., so every block reaches into every word.
+TEST(nightfall, stress_blocks_over_several_words_against_model) {
+    harness::stress({.seed = 4701, .iterations = 30, .max_size = 10},
+                    [](harness::rng& g, int size) {
+                        const int blocks = 8 + size / 3, per_block = 10, rounds_per_block = 16;
+                        const int c = blocks * per_block, m = blocks * rounds_per_block;
+                        std::vector<std::vector<int>> holders(static_cast<std::size_t>(m));
+                        for (int b = 0; b < blocks; ++b)
+                            for (int r = 0; r < rounds_per_block; ++r) {
+                                // Two to four holders among the block's own candidates.
+                                std::vector<int> mine = range(0, per_block - 1);
+                                g.shuffle(mine);
+                                mine.resize(static_cast<std::size_t>(harness::uniform(g, 2, 4)));
+                                for (int i : mine)
+                                    holders[static_cast<std::size_t>(r * blocks + b)].push_back(i * blocks + b + 1);
+                                std::sort(holders[static_cast<std::size_t>(r * blocks + b)].begin(),
+                                          holders[static_cast<std::size_t>(r * blocks + b)].end());
+                            }
+                        return candidates_game(c, m, [&](int r) { return holders[static_cast<std::size_t>(r)]; });
+                    },
+                    {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
+                     harness::model_side("credit, split into blocks, every subset per block", smallest_by_groups)});
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "../cube_score/cube_roll.hpp"
@@ -65,7 +67,7 @@ const char* const programs[] = {"tumbler", "tumbler-alt"};
 // 0, 6, 8, 14, 16, 22, ... (8j and 8j + 6). Faces 10 20 1 3 40 5 turn all four
 // ways and repeat after 24 rolls with the totals 0 5 6 26 29 39 42 82 83 88
 // 128 138 178 183 186 206 207 217 218 258 261 266 286 296, then +316.
-TEST(cube_score, both_programs_table) {
+TEST(tumbler, both_programs_table) {
     harness::check_table(programs, {
         {"query 0 with any faces", "9 9 9 9 9 9\n1\n0\n", "Yes\n"},
         {"faces 1..6", "1 2 3 4 5 6\n7\n0 6 14 16 7 10 100\n", "Yes\nYes\nYes\nYes\nNo\nNo\nNo\n"},
@@ -93,19 +95,22 @@ TEST(cube_score, both_programs_table) {
     });
 }
 
-// Far above what step-by-step rolling reaches in time.
-TEST(cube_score, tumbler_answers_queries_beyond_2_to_32) {
-    harness::check_table("tumbler", {
+// Far above what rolling reaches in time: tumbler-alt steps such queries back
+// by whole periods, so both answer at once with bounded memory.
+TEST(tumbler, queries_beyond_2_to_32) {
+    harness::check_table(programs, {
         {"faces 1..6", "1 2 3 4 5 6\n4\n4294967302 4294967303 18446744073709551614 18446744073709551615\n",
          "Yes\nNo\nYes\nNo\n"},
+        {"query read from -1", "1 2 3 4 5 6 1 -1", "No\n"},
         {"all faces 4", "4 4 4 4 4 4\n2\n18446744073709551612 18446744073709551613\n", "Yes\nNo\n"},
         {"period 24", "10 20 1 3 40 5\n2\n4294967611 4294967612\n", "Yes\nNo\n"},
     });
 }
 
 // Every roll adds 2, so the scores are exactly the even numbers. The first
-// query makes a million scores; the rest look many of them up afterwards.
-TEST(cube_score, a_million_scores_stay_findable) {
+// query reaches a million scores, far more than tumbler-alt remembers; the
+// rest look many of them up afterwards.
+TEST(tumbler, a_million_scores_stay_findable) {
     std::string input = "2 2 2 2 2 2\n3001\n2000000\n", expected = "Yes\n";
     for (std::uint64_t i = 0; i < 3000; ++i) {
         const std::uint64_t x = 1999999 - 611 * i;  // odd step: parities alternate
@@ -119,30 +124,11 @@ TEST(cube_score, a_million_scores_stay_findable) {
     }
 }
 
-// Each answer must be out before the next query is sent.
-TEST(cube_score, answers_each_query_before_the_next) {
-    for (const char* p : programs) {
-        SCOPED_TRACE(p);
-        harness::session s(p);
-        s.send("1 2 3 4 5 6\n4\n");
-        s.send("14\n");
-        EXPECT_EQ(s.read_until(4), "Yes\n");
-        s.send("7\n");
-        EXPECT_EQ(s.read_until(7), "Yes\nNo\n");
-        s.send("100\n");
-        EXPECT_EQ(s.read_until(10), "Yes\nNo\nNo\n");
-        s.send("6\n");
-        harness::result r = s.finish();
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, "Yes\nNo\nNo\nYes\n");
-    }
-}
-
 // Random faces; queries near totals actually reached (found by rolling with
 // the shared rolls) and random values up to the largest of them.
 std::string random_instance(harness::rng& g, int size) {
     const std::int64_t top = harness::uniform(g, 0, 3) == 0 ? 4294967295 : 12;
-    orientation o(6);
+    orientation o{};
     for (auto& v : o) {
         if (harness::uniform(g, 0, 2) == 0) v = 0;
         else if (top > 12 && harness::uniform(g, 0, 1) == 0) v = static_cast<std::uint32_t>(top - harness::uniform(g, 0, 7));
@@ -180,9 +166,83 @@ std::string random_instance(harness::rng& g, int size) {
     return input;
 }
 
-TEST(cube_score, period_test_agrees_with_rolling) {
+// The step-by-step method, remembering every score: roll until the score
+// reaches the query and look the query up. A whole period is at most 96 rolls,
+// so that many rolls adding nothing mean the score is stuck.
+std::string rolling_model(const std::string& input) {
+    std::istringstream in(input);
+    orientation o{};
+    for (auto& v : o) in >> v;
+    std::uint32_t k = 0;
+    in >> k;
+    std::unordered_set<std::uint64_t> seen{0};
+    std::uint64_t total = 0;
+    std::uint32_t h = 0, idle = 0;
+    std::string out;
+    for (std::uint32_t q = 0; q < k; ++q) {
+        std::uint64_t x = 0;
+        if (!(in >> x)) break;
+        while (x > total && idle < 96) {
+            const std::uint32_t v = o[5];
+            total += v;
+            idle = v == 0 ? idle + 1 : 0;
+            seen.insert(total);
+            h = (h + v) & 3u;
+            o = move_toward(o, h);
+        }
+        out += seen.count(x) != 0 ? "Yes\n" : "No\n";
+    }
+    return out;
+}
+
+TEST(tumbler, period_test_agrees_with_rolling) {
     harness::stress({.seed = 7, .iterations = 300, .max_size = 30}, random_instance,
-                    {harness::program_side("tumbler"), harness::program_side("tumbler-alt")});
+                    {harness::program_side("tumbler"), harness::program_side("tumbler-alt"),
+                     harness::model_side("rolling", rolling_model)});
+}
+
+// Small faces and queries up to a few hundred thousand: tumbler-alt remembers
+// at most 2^16 scores, so most of these queries are stepped back by whole periods.
+std::string far_instance(harness::rng& g, int size) {
+    std::string input;
+    for (int f = 0; f < 6; ++f) {
+        input += std::to_string(harness::uniform(g, f == 5 ? 1 : 0, 3));
+        input += ' ';
+    }
+    const int k = 20 * size;
+    input += '\n';
+    input += std::to_string(k);
+    input += '\n';
+    const std::int64_t top = harness::uniform(g, 200000, 400000);
+    for (int i = 0; i < k; ++i) {
+        input += std::to_string(harness::uniform(g, 0, top));
+        input += '\n';
+    }
+    return input;
+}
+
+TEST(tumbler_alt, queries_past_the_remembered_scores) {
+    harness::stress({.seed = 71, .iterations = 30, .max_size = 40}, far_instance,
+                    {harness::program_side("tumbler-alt"), harness::program_side("tumbler"),
+                     harness::model_side("rolling", rolling_model)});
+}
+
+// Each answer must be out while the program waits for the next query: the
+// next one is sent only once the answer before it has arrived in full.
+TEST(tumbler, answers_each_query_before_the_next) {
+    const std::string opening = "10 20 1 3 40 5\n300\n";
+    harness::rng g(7007);
+    std::string queries;
+    for (int i = 0; i < 300; ++i) {
+        queries += std::to_string(harness::uniform(g, 0, 3000));
+        queries += '\n';
+    }
+    std::istringstream sent(queries), answers(rolling_model(opening + queries));
+    std::vector<harness::exchange> exchanges;
+    for (std::string query, answer; std::getline(sent, query) && std::getline(answers, answer);)
+        exchanges.push_back({query + "\n", answer + "\n"});
+    ASSERT_EQ(exchanges.size(), 300u);
+    for (const char* p : programs) harness::expect_exchanges(p, opening, exchanges);
 }
 
 }  // namespace

@@ -227,36 +227,63 @@ std::string describe(const result& r) {
 namespace {
 
 // Returns false when the program hung, so that a table stops there.
-bool expect_output_of(std::string_view program, std::string_view input, std::string_view expected) {
+bool expect_output_of(std::string_view program, std::string_view name, std::string_view input,
+                      std::string_view expected, const std::source_location& where) {
     result r = run(program, input);
-    EXPECT_TRUE(r.exit_code == 0 && !r.timed_out && r.signal == 0)
-        << program << " on " << show(input) << describe(r);
-    EXPECT_EQ(show(r.out), show(expected)) << program << " on " << show(input);
+    const bool ended_well = r.exit_code == 0 && !r.timed_out && r.signal == 0;
+    if (!ended_well || r.out != expected) {
+        std::string msg(program);
+        if (!name.empty()) msg += ", case \"" + std::string(name) + "\"";
+        msg += ":\n  input:    " + show(input) + "\n  expected: " + show(expected) + "\n  actual:   " + show(r.out) +
+               describe(r);
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << msg;
+    }
     return !r.timed_out;
 }
 
 }  // namespace
 
-void expect_output(std::string_view program, std::string_view input, std::string_view expected) {
-    expect_output_of(program, input, expected);
+void expect_output(std::string_view program, std::string_view input, std::string_view expected,
+                   std::source_location where) {
+    expect_output_of(program, "", input, expected, where);
 }
 
-void check_table(std::string_view program, std::initializer_list<io_case> cases) {
+void check_table(std::string_view program, const std::vector<io_case>& cases) {
     for (const io_case& c : cases) {
-        SCOPED_TRACE(std::string(program) + " case: " + std::string(c.name));
-        if (!expect_output_of(program, c.input, c.expected)) {
-            ADD_FAILURE() << "the remaining rows are skipped after a hang";
+        if (!expect_output_of(program, c.name, c.input, c.expected, c.where)) {
+            ADD_FAILURE_AT(c.where.file_name(), static_cast<int>(c.where.line()))
+                << program << ": the remaining rows are skipped after a hang";
             return;
         }
     }
 }
 
-void check_table(std::span<const char* const> programs, std::initializer_list<io_case> cases) {
+void check_table(std::span<const char* const> programs, const std::vector<io_case>& cases) {
     for (const char* p : programs) check_table(p, cases);
 }
 
-std::int64_t uniform(rng& g, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(g);
+void expect_exchanges(std::string_view program, std::string_view opening, const std::vector<exchange>& exchanges,
+                      std::source_location where) {
+    auto fail = [&](const std::string& what) {
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << program << ": " << what;
+    };
+    session s(program);
+    s.send(opening);
+    std::string expected;
+    for (std::size_t i = 0; i < exchanges.size(); ++i) {
+        s.send(exchanges[i].query);
+        expected += exchanges[i].answer;
+        const std::string& got = s.read_until(expected.size());
+        if (got != expected) {
+            fail("after query " + std::to_string(i + 1) + " of " + std::to_string(exchanges.size()) + " (" +
+                 show(exchanges[i].query) + "), before the next was sent:\n  expected: " + show(expected) +
+                 "\n  actual:   " + show(got));
+            return;
+        }
+    }
+    const result r = s.finish();
+    if (r.out != expected || r.exit_code != 0 || r.signal != 0 || r.timed_out)
+        fail("at the end of input:\n  expected: " + show(expected) + "\n  actual:   " + show(r.out) + describe(r));
 }
 
 side program_side(std::string_view program) {
@@ -272,7 +299,7 @@ side model_side(std::string name, std::function<std::string(const std::string& i
 }
 
 void stress(const stress_options& opt, const std::function<std::string(rng& g, int size)>& gen,
-            const std::vector<side>& sides) {
+            const std::vector<side>& sides, std::source_location where) {
     rng g(opt.seed);
     bool failed = false;
     std::string worst_input;
@@ -305,7 +332,7 @@ void stress(const stress_options& opt, const std::function<std::string(rng& g, i
                       show(worst_input) + "\n";
     for (std::size_t i = 0; i < sides.size(); ++i)
         msg += "  " + sides[i].name + ": " + show(worst_outputs[i]) + "\n";
-    ADD_FAILURE() << msg;
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << msg;
 }
 
 }  // namespace harness

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <random>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "seeded.hpp"
 
 namespace harness {
 
@@ -58,26 +61,48 @@ private:
 // Bytes made readable for failure messages: \n, \t, \\, \0 and \xNN escaped.
 std::string show(std::string_view bytes);
 
-// One row of a case table: literal input bytes and the exact expected output.
+// One row of a case table: input bytes and the exact expected output. A row
+// owns its bytes, so generated inputs fit in a table, and remembers where it
+// was written, so a failure points at the row.
 struct io_case {
-    std::string_view name;
-    std::string_view input;
-    std::string_view expected;
+    io_case(std::string_view name_, std::string_view input_, std::string_view expected_,
+            std::source_location where_ = std::source_location::current())
+        : name(name_), input(input_), expected(expected_), where(where_) {}
+    std::string name;
+    std::string input;
+    std::string expected;
+    std::source_location where;
 };
 
-// Runs every row: exit status 0, no timeout, output equal byte for byte.
-void check_table(std::string_view program, std::initializer_list<io_case> cases);
+// Runs every row: exit status 0, no timeout, output equal byte for byte. A
+// failure is reported at the row, with the input, the expected and the actual
+// output each shown once. After a hang the remaining rows are skipped.
+void check_table(std::string_view program, const std::vector<io_case>& cases);
 // The same rows for each of several programs that must give the same answers.
-void check_table(std::span<const char* const> programs, std::initializer_list<io_case> cases);
-// The same for one input.
-void expect_output(std::string_view program, std::string_view input, std::string_view expected);
+void check_table(std::span<const char* const> programs, const std::vector<io_case>& cases);
+// The same for one input, reported where it is called.
+void expect_output(std::string_view program, std::string_view input, std::string_view expected,
+                   std::source_location where = std::source_location::current());
+
+// One query of an interactive exchange and the answer it must bring.
+struct exchange {
+    std::string query;
+    std::string answer;
+};
+
+// Starts `program`, sends `opening`, then each query only after the answer to
+// the one before has arrived in full, so an answer held back while the
+// program waits for more input fails by timeout. Then closes the input: the
+// program must exit 0 with nothing more written.
+void expect_exchanges(std::string_view program, std::string_view opening, const std::vector<exchange>& exchanges,
+                      std::source_location where = std::source_location::current());
 
 // Stress testing: random inputs from a seeded generator, every side computes
 // an output, all sides must agree.
-using rng = std::mt19937_64;
+using rng = seeded::rng;
 
 // Uniform integer in [lo, hi].
-std::int64_t uniform(rng& g, std::int64_t lo, std::int64_t hi);
+inline std::int64_t uniform(rng& g, std::int64_t lo, std::int64_t hi) { return g.range(lo, hi); }
 
 struct side {
     std::string name;
@@ -101,6 +126,6 @@ struct stress_options {
 // shortest failing input with every side's output.
 void stress(const stress_options& opt,
             const std::function<std::string(rng& g, int size)>& gen,
-            const std::vector<side>& sides);
+            const std::vector<side>& sides, std::source_location where = std::source_location::current());
 
 }  // namespace harness

@@ -22,6 +22,9 @@ TEST(lexsmall, table) {
         {"line structure does not matter", "\n\tba\n\n\tc\n", "ab"},
         {"b shorter than a", "zyx a", "axy"},
         {"NUL is a character, below every printable one", "b\0a c"sv, "\0ab"sv},
+        // A sort that visits 0x80 twice writes past the pool.
+        {"a dozen 0x80 bytes in each word", "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80zz \x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80",
+         "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80"},
     });
 }
 

@@ -1,21 +1,57 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../rise_fall/position_set.hpp"
 #include "harness.hpp"
 
 namespace {
+
+// Random insertions and erasures against an ordered set, on sizes around the
+// word and level boundaries; every query is checked after every change.
+TEST(ridgeline_position_set, agrees_with_an_ordered_set) {
+    harness::rng g(2505);
+    for (const std::size_t size : {1u, 2u, 63u, 64u, 65u, 4095u, 4096u, 4097u, 300000u}) {
+        SCOPED_TRACE(size);
+        position_set set(size);
+        std::set<std::int64_t> model;
+        const auto top = static_cast<std::int64_t>(size) - 1;
+        for (int step = 0; step < 3000; ++step) {
+            // Mostly near a few hot spots, so that members are both dense and far apart.
+            const std::int64_t i = harness::uniform(g, 0, 3) == 0 ? harness::uniform(g, 0, top)
+                                                                  : std::min(top, harness::uniform(g, 0, 40) * (top / 40 + 1));
+            const auto u = static_cast<std::uint32_t>(i);
+            if (harness::uniform(g, 0, 2) == 0) {
+                set.erase(u);
+                model.erase(i);
+            } else {
+                set.insert(u);
+                model.insert(i);
+            }
+            const std::int64_t probe = harness::uniform(g, 0, top);
+            const auto above = model.upper_bound(probe), from = model.lower_bound(probe);
+            ASSERT_EQ(set.contains(static_cast<std::uint32_t>(probe)), model.count(probe) == 1);
+            ASSERT_EQ(set.prev(probe), above == model.begin() ? position_set::none : *std::prev(above));
+            ASSERT_EQ(set.next(probe), from == model.end() ? position_set::none : *from);
+            ASSERT_EQ(set.last(), model.empty() ? position_set::none : *model.rbegin());
+        }
+    }
+}
 
 const char* const programs[] = {"ridgeline", "ridgeline-alt"};
 
 // Both programs give these answers. Lengths are worked out from the split into
 // maximal stretches that rise strictly and then fall strictly.
-TEST(rise_fall, both_programs_table) {
+TEST(ridgeline, both_programs_table) {
     harness::check_table(programs, {
         {"one value", "1\n5\n2\n1 7\n1 -3\n", "1\n1\n"},
         {"two values", "2\n1 2\n3\n1 5\n2 9\n1 3\n", "2\n2\n2\n"},
@@ -51,48 +87,22 @@ TEST(rise_fall, both_programs_table) {
     });
 }
 
-TEST(rise_fall, ridgeline_reads_every_assignment) {
-    harness::check_table("ridgeline", {
-        {"one value, assignments read", "1\n5\n3\n1 2\n9 9\n1 0\n", "1\n1\n1\n"},
-        {"one value, missing assignment", "1\n5\n2\n1 2\n", "1\n"},
+// With one value every assignment is still read, and an unreadable one ends the run.
+TEST(ridgeline, one_value_reads_every_assignment) {
+    harness::check_table(programs, {
+        {"assignments read", "1\n5\n3\n1 2\n9 9\n1 0\n", "1\n1\n1\n"},
+        {"missing assignment", "1\n5\n2\n1 2\n", "1\n"},
+        {"no assignment tokens", "1\n5\n2\n", ""},
+        {"huge count, nothing after it", "1 5 1000000000000000000", ""},
+        {"non-numeric assignment", "1\n5\n2\nx", ""},
     });
 }
 
-TEST(rise_fall, ridgeline_alt_own_rules) {
+TEST(ridgeline_alt, own_rules) {
     harness::check_table("ridgeline-alt", {
-        {"one value, assignments not read", "1\n5\n2\n", "1\n1\n"},
-        {"one value, tokens after the count ignored", "1\n5\n2\nx", "1\n1\n"},
         {"negative count writes nothing", "3\n1 2 3\n-4\n1 5\n", ""},
         {"negative length counts as no values", "-2\n1\n4 5\n", "0\n"},
     });
-}
-
-// Each answer must be out while the program waits for the next assignment.
-TEST(rise_fall, answers_before_next_assignment) {
-    for (const char* p : programs) {
-        SCOPED_TRACE(p);
-        harness::session s(p);
-        s.send("5\n1 3 2 4 5\n4\n3 6\n");
-        EXPECT_EQ(s.read_until(2), "4\n");
-        s.send("1 7\n");
-        EXPECT_EQ(s.read_until(4), "4\n3\n");
-        s.send("5 0\n");
-        EXPECT_EQ(s.read_until(6), "4\n3\n4\n");
-        s.send("2 -1\n");
-        EXPECT_EQ(s.read_until(8), "4\n3\n4\n4\n");
-        harness::result r = s.finish();
-        EXPECT_EQ(r.out, "4\n3\n4\n4\n");
-        EXPECT_EQ(r.exit_code, 0);
-    }
-}
-
-TEST(rise_fall, alt_answers_one_value_without_assignments) {
-    harness::session s("ridgeline-alt");
-    s.send("1\n5\n3\n");
-    EXPECT_EQ(s.read_until(6), "1\n1\n1\n");
-    harness::result r = s.finish();
-    EXPECT_EQ(r.out, "1\n1\n1\n");
-    EXPECT_EQ(r.exit_code, 0);
 }
 
 // Tries every stretch of the sequence after each assignment.
@@ -129,6 +139,91 @@ std::string naive(const std::string& input) {
     return out;
 }
 
+// The recount as it was: walk the whole split after every assignment and keep
+// every negated stretch length in an ordered multiset; the smallest answers.
+std::string multiset_recount(const std::string& input) {
+    std::istringstream in(input);
+    std::int64_t n = 0, m = 0;
+    in >> n;
+    std::vector<std::int64_t> v(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+    for (auto& x : v) in >> x;
+    in >> m;
+    std::string out;
+    for (std::int64_t i = 0; i < m; ++i) {
+        std::int64_t p = 0, x = 0;
+        if (!(in >> p >> x)) break;
+        if (p >= 1 && p <= n) v[static_cast<std::size_t>(p - 1)] = x;
+        std::multiset<std::int32_t> length{0};
+        const std::size_t last = v.empty() ? 0 : v.size() - 1;
+        for (std::size_t s = 0; !v.empty();) {
+            std::size_t e = s;
+            while (e < last && v[e] < v[e + 1]) ++e;
+            while (e < last && v[e + 1] < v[e]) ++e;
+            length.insert(-static_cast<std::int32_t>(e - s + 1));
+            if (e >= last) break;
+            s = v[e] == v[e + 1] ? e + 1 : e;
+        }
+        out += std::to_string(-*length.begin()) + "\n";
+    }
+    return out;
+}
+
+// The repair as it was, for sequences whose neighbours stay distinct: the
+// segments in two ordered sets, by start and by (length descending, start).
+// An assignment that turns a neighbouring step removes the segment holding the
+// position and each neighbour whose shared valley may move, then splits their
+// stretch again by walking the values.
+std::string ordered_set_repair(const std::string& input) {
+    std::istringstream in(input);
+    std::uint32_t n = 0, q = 0;
+    in >> n;
+    std::vector<std::int64_t> v(n);
+    for (auto& x : v) in >> x;
+    in >> q;
+    using seg = std::array<std::uint32_t, 3>;  // start, peak, end
+    std::map<std::uint32_t, seg> by_start;
+    std::set<std::pair<std::int64_t, std::uint32_t>> by_length;  // (-length, start)
+    auto key = [](const seg& s) { return std::pair{-std::int64_t{s[2] - s[0] + 1}, s[0]}; };
+    auto split = [&](std::uint32_t a, std::uint32_t last) {
+        for (;;) {
+            std::uint32_t k = a, j;
+            while (k < last && v[k] < v[k + 1]) ++k;
+            for (j = k; j < last && v[j + 1] < v[j];) ++j;
+            by_start[a] = {a, k, j};
+            by_length.insert(key({a, k, j}));
+            if (j >= last) return;
+            a = j;
+        }
+    };
+    if (n > 1) split(0, n - 1);
+    std::string out;
+    for (std::uint32_t i = 0; i < q; ++i) {
+        std::uint32_t p = 0;
+        std::int64_t x = 0;
+        in >> p >> x;
+        const std::uint32_t pos = p - 1;
+        const bool left = pos > 0 && (v[pos - 1] < v[pos]) != (v[pos - 1] < x);
+        const bool right = pos + 1 < n && (v[pos] < v[pos + 1]) != (x < v[pos + 1]);
+        if (n > 2 && (left || right)) {
+            const auto it = std::prev(by_start.upper_bound(pos));
+            std::vector<seg> old{it->second};
+            if (it != by_start.begin() && (it->first == pos || (it->first + 1 == pos && left)))
+                old.insert(old.begin(), std::prev(it)->second);
+            if (std::next(it) != by_start.end() && it->second[2] == pos + 1 && right)
+                old.push_back(std::next(it)->second);
+            for (const seg& s : old) {
+                by_start.erase(s[0]);
+                by_length.erase(key(s));
+            }
+            v[pos] = x;
+            split(old.front()[0], old.back()[2]);
+        }
+        v[pos] = x;
+        out += std::to_string(by_length.empty() ? 1 : -by_length.begin()->first) + "\n";
+    }
+    return out;
+}
+
 std::int64_t pick_value(harness::rng& g, std::int64_t lo, std::int64_t hi) {
     // Now and then an end of the 64-bit range, to check signed comparison.
     switch (harness::uniform(g, 0, 15)) {
@@ -139,8 +234,7 @@ std::int64_t pick_value(harness::rng& g, std::int64_t lo, std::int64_t hi) {
 }
 
 // Sequences with distinct neighbours all the way through.
-std::string valid_instance(harness::rng& g, int size) {
-    const std::int64_t n = size, q = harness::uniform(g, 0, 40);
+std::string valid_instance(harness::rng& g, std::int64_t n, std::int64_t q) {
     std::vector<std::int64_t> v(static_cast<std::size_t>(n));
     auto fits = [&](std::size_t i, std::int64_t x) {
         return (i == 0 || v[i - 1] != x) && (i + 1 == v.size() || v[i + 1] != x);
@@ -181,16 +275,98 @@ std::string tied_instance(harness::rng& g, int size) {
     return s;
 }
 
-TEST(rise_fall, stress_distinct_neighbours) {
-    harness::stress({.seed = 2101, .iterations = 250, .max_size = 40}, valid_instance,
+TEST(ridgeline, stress_distinct_neighbours) {
+    harness::stress({.seed = 2101, .iterations = 250, .max_size = 40},
+                    [](harness::rng& g, int size) { return valid_instance(g, size, harness::uniform(g, 0, 40)); },
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("naive", naive)});
+                     harness::model_side("naive", naive),
+                     harness::model_side("multiset recount", multiset_recount),
+                     harness::model_side("ordered-set repair", ordered_set_repair)});
 }
 
-TEST(rise_fall, stress_equal_neighbours_and_outside_positions) {
+// Long sequences with long runs, so that segments are few and far apart, and
+// assignments that break and mend them.
+std::string long_run_instance(harness::rng& g, int size) {
+    const std::int64_t n = 1000 * size, q = 300;
+    std::vector<std::int64_t> v(static_cast<std::size_t>(n));
+    std::int64_t dir = 1;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (harness::uniform(g, 0, 2000) == 0) dir = -dir;
+        v[i] = v[i - 1] + dir * harness::uniform(g, 1, 3);
+    }
+    std::string s = std::to_string(n) + "\n";
+    for (std::int64_t x : v) s += std::to_string(x) + " ";
+    s += '\n';
+    s += std::to_string(q) + "\n";
+    for (std::int64_t k = 0; k < q; ++k) {
+        const auto i = static_cast<std::size_t>(harness::uniform(g, 1, n - 2));
+        // Above or below both neighbours breaks a run; between them mends it.
+        const std::int64_t lo = std::min(v[i - 1], v[i + 1]), hi = std::max(v[i - 1], v[i + 1]);
+        const std::int64_t choice = harness::uniform(g, 0, 2);
+        v[i] = choice == 0 ? hi + 1 : choice == 1 ? lo - 1 : (hi - lo > 1 ? lo + 1 : v[i]);
+        s += std::to_string(i + 1) + " " + std::to_string(v[i]) + "\n";
+    }
+    return s;
+}
+
+TEST(ridgeline, stress_long_sequences_few_segments) {
+    harness::stress({.seed = 2404, .iterations = 12, .max_size = 12}, long_run_instance,
+                    {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
+                     harness::model_side("ordered-set repair", ordered_set_repair)});
+}
+
+// Every sequence of up to five values from 0..3 with distinct neighbours, and
+// from each one every assignment that keeps them distinct, each undone again
+// at once: every single repair from every such start.
+TEST(ridgeline, every_assignment_on_short_sequences) {
+    std::vector<harness::io_case> cases;
+    for (std::size_t n = 1; n <= 5; ++n) {
+        std::vector<std::int64_t> v(n, 0);
+        for (std::size_t code = 0; code < (std::size_t{1} << (2 * n)); ++code) {
+            for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<std::int64_t>(code >> (2 * i) & 3);
+            bool distinct = true;
+            for (std::size_t i = 1; i < n; ++i) distinct = distinct && v[i - 1] != v[i];
+            if (!distinct) continue;
+            std::string values, assignments;
+            std::size_t q = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                values += std::to_string(v[i]) + " ";
+                for (std::int64_t x = 0; x < 4; ++x) {
+                    if (x == v[i] || (i > 0 && v[i - 1] == x) || (i + 1 < n && v[i + 1] == x)) continue;
+                    assignments += std::to_string(i + 1) + " " + std::to_string(x) + "\n";
+                    assignments += std::to_string(i + 1) + " " + std::to_string(v[i]) + "\n";
+                    q += 2;
+                }
+            }
+            const std::string input = std::to_string(n) + "\n" + values + "\n" + std::to_string(q) + "\n" + assignments;
+            cases.emplace_back(values, input, ordered_set_repair(input));
+        }
+    }
+    ASSERT_EQ(cases.size(), 4u + 12u + 36u + 108u + 324u);
+    harness::check_table(programs, cases);
+}
+
+TEST(ridgeline, stress_equal_neighbours_and_outside_positions) {
     harness::stress({.seed = 2202, .iterations = 250, .max_size = 40}, tied_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("naive", naive)});
+                     harness::model_side("naive", naive),
+                     harness::model_side("multiset recount", multiset_recount)});
+}
+
+// Each answer must be out while the program waits for the next assignment:
+// the next one is sent only once the answer before it has arrived in full.
+TEST(ridgeline, answers_each_assignment_before_the_next) {
+    harness::rng g(2303);
+    const std::string instance = valid_instance(g, 60, 300);
+    // The lines after n, the values and q are the assignments.
+    std::size_t opening = 0;
+    for (int line = 0; line < 3; ++line) opening = instance.find('\n', opening) + 1;
+    std::istringstream assignments(instance.substr(opening)), answers(naive(instance));
+    std::vector<harness::exchange> exchanges;
+    for (std::string query, answer; std::getline(assignments, query) && std::getline(answers, answer);)
+        exchanges.push_back({query + "\n", answer + "\n"});
+    ASSERT_EQ(exchanges.size(), 300u);
+    for (const char* p : programs) harness::expect_exchanges(p, instance.substr(0, opening), exchanges);
 }
 
 }  // namespace

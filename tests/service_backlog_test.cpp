@@ -12,15 +12,9 @@ using namespace std::literals;
 
 namespace {
 
-struct total_case {
-    const char* name;
-    std::string input;
-    const char* total;
-};
-
 // Inputs on which both programs print the same total: turnstile without a line
 // end, turnstile-alt with one.
-const std::vector<total_case> shared_cases = {
+const std::vector<harness::io_case> shared_cases = {
     {"3 1 4 with b = 2: lengths 3, 2, 4, then 2", "3 2\n3 1 4\n", "11"},
     {"one group served at once", "1 5\n3\n", "3"},
     {"group served over two steps, then an empty group", "2 1\n2 0\n", "3"},
@@ -54,11 +48,14 @@ const std::vector<total_case> shared_cases = {
     {"a huge group outlasting the steps", "5 2\n100\n", "570"},
 };
 
+// The shared rows with the line end that turnstile-alt adds.
+std::vector<harness::io_case> with_line_end(std::vector<harness::io_case> rows) {
+    for (harness::io_case& row : rows) row.expected += '\n';
+    return rows;
+}
+
 TEST(turnstile, totals_without_line_end) {
-    for (const total_case& c : shared_cases) {
-        SCOPED_TRACE(c.name);
-        harness::expect_output("turnstile", c.input, c.total);
-    }
+    harness::check_table("turnstile", shared_cases);
     harness::check_table("turnstile", {
         {"the total wraps at 64 bits", "1 0\n9223372036854775807\n", "-2"},
         {"2^63 reads as 2^63 - 1 and stops reading", "2 0\n9223372036854775808 5\n",
@@ -68,10 +65,7 @@ TEST(turnstile, totals_without_line_end) {
 }
 
 TEST(turnstile_alt, totals_with_line_end) {
-    for (const total_case& c : shared_cases) {
-        SCOPED_TRACE(c.name);
-        harness::expect_output("turnstile-alt", c.input, c.total + "\n"s);
-    }
+    harness::check_table("turnstile-alt", with_line_end(shared_cases));
     harness::check_table("turnstile-alt", {
         {"a value above 32 bits reads as 2^32 - 1 and stops reading", "2 0\n4294967296 5\n", "12884901885\n"},
         {"a minus sign negates modulo 2^32", "1 0\n-1\n", "8589934590\n"},
@@ -83,7 +77,7 @@ TEST(turnstile_alt, totals_with_line_end) {
 
 // The input is read token by token: once the last arrival's token has ended, the
 // total comes without waiting for the input to close.
-TEST(service_backlog, answers_before_input_closes) {
+TEST(turnstile, answers_before_input_closes) {
     for (const char* program : {"turnstile", "turnstile-alt"}) {
         SCOPED_TRACE(program);
         harness::session s(program);
@@ -150,7 +144,7 @@ std::string random_instance(harness::rng& g, int size) {
     return s;
 }
 
-TEST(service_backlog, stress_against_queue_lengths) {
+TEST(turnstile, stress_against_queue_lengths) {
     harness::side plain = harness::program_side("turnstile");
     harness::stress({.seed = 88, .iterations = 300, .max_size = 30}, random_instance,
                     {harness::model_side("turnstile, line end added",
