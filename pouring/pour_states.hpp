@@ -1,0 +1,208 @@
+// States of three vessels after a pour, and a table of pour counts over them,
+// for pourer and pourer-alt.
+//
+// After any pour the source is empty or the destination full, and the third
+// vessel keeps its amount. So a state reached by a pour is its untouched
+// vessel's amount plus one of `codes_per_amount` codes naming the untouched
+// vessel, the vessel at a boundary and which boundary; the third amount
+// follows from the total, which every pour keeps (modulo 2^32).
+//
+//   code = full + 2 * side + 4 * untouched, where the boundary vessel is
+//   untouched + 1 (mod 3) for side 0 and untouched + 2 (mod 3) for side 1:
+//
+//   code  untouched  boundary  boundary is     code  untouched  boundary  boundary is
+//     0       0         1        empty           6       1         0        empty
+//     1       0         1        full            7       1         0        full
+//     2       0         2        empty           8       2         0        empty
+//     3       0         2        full            9       2         0        full
+//     4       1         2        empty          10       2         1        empty
+//     5       1         2        full           11       2         1        full
+//
+// Amounts are 32-bit unsigned here; pourer passes its signed amounts as their
+// bit patterns, which the encoding keeps.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pouring {
+
+using amounts = std::array<std::uint32_t, 3>;
+
+constexpr std::uint32_t codes_per_amount = 12;
+constexpr std::uint32_t codes_per_vessel = 4;  // codes sharing one untouched vessel
+
+// A state after a pour.
+struct state {
+    std::uint32_t amount;     // the untouched vessel's amount
+    std::uint32_t untouched;  // its index, 0 to 2
+    std::uint32_t boundary;   // the vessel left empty or full, never `untouched`
+    bool full;                // true: the boundary vessel is full, false: empty
+};
+
+inline std::uint32_t code_of(const state& t) {
+    return (t.full ? 1u : 0u) + 2 * ((t.boundary + 2 - t.untouched) % 3) + 4 * t.untouched;
+}
+
+inline state decode(std::uint32_t amount, std::uint32_t code) {
+    const std::uint32_t u = code / 4;
+    return {amount, u, (u + (code / 2) % 2 + 1) % 3, code % 2 == 1};
+}
+
+// The three amounts of a state, for capacities n and total sum.
+inline amounts amounts_of(const state& t, const amounts& n, std::uint32_t sum) {
+    amounts v{};
+    v[t.untouched] = t.amount;
+    v[t.boundary] = t.full ? n[t.boundary] : 0;
+    v[3 - t.untouched - t.boundary] = sum - t.amount - v[t.boundary];
+    return v;
+}
+
+// The lowest code that describes v, so that each triple has one place, or
+// nothing when no vessel is empty or full (no pour leaves such a triple).
+inline std::optional<state> lowest_state(const amounts& v, const amounts& n) {
+    for (std::uint32_t code = 0; code < codes_per_amount; ++code) {
+        const state t = decode(v[code / 4], code);
+        if (v[t.boundary] == (t.full ? n[t.boundary] : 0)) return t;
+    }
+    return std::nullopt;
+}
+
+// A least pour count as stored: bitwise inverted, so that zeroed memory reads
+// as unvisited. Callers only see counts; unvisited reads as `unvisited`.
+constexpr std::uint32_t unvisited = UINT32_MAX;
+
+class stored_count {
+public:
+    bool visited() const { return bits_ != 0; }
+    std::uint32_t get() const { return ~bits_; }
+    void set(std::uint32_t count) { bits_ = ~count; }
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
+// Counts of the codes of the amounts 0 to some bound, in one zeroed block:
+// per untouched vessel, a row of its four codes per amount. calloc hands out
+// large blocks as untouched zero pages, so amounts past a vessel's capacity,
+// which no valid search reaches, cost no memory.
+class dense_counts {
+public:
+    // Empty when the block cannot be had.
+    explicit dense_counts(std::uint64_t amounts_held)
+        : rows_(amounts_held),
+          block_(static_cast<stored_count*>(std::calloc(amounts_held * codes_per_amount, sizeof(stored_count)))) {
+        if (!block_) rows_ = 0;
+    }
+    bool holds(std::uint32_t amount) const { return amount < rows_; }
+    stored_count& at(std::uint32_t amount, std::uint32_t code) {
+        const std::uint64_t row = code / codes_per_vessel * rows_ + amount;
+        return block_.get()[row * codes_per_vessel + code % codes_per_vessel];
+    }
+
+private:
+    struct free_block {
+        void operator()(stored_count* p) const { std::free(p); }
+    };
+    std::uint64_t rows_;
+    std::unique_ptr<stored_count[], free_block> block_;
+};
+
+// Counts of only the visited codes: per code, `shards_per_code` open-addressing
+// tables keyed by amount, each slot holding its key and its count (8 bytes,
+// free while the count reads unvisited). A shard grows by a quarter when it is
+// 85% full, so the tables stay at least 68% full, and only one shard is
+// ever copied at a time; the shards start at staggered sizes, so they grow at
+// different times and the whole stays about 76% full.
+class sparse_counts {
+public:
+    std::uint32_t get(std::uint32_t amount, std::uint32_t code) const {
+        const shard& s = shards_[shard_of(amount, code)];
+        if (s.slots.empty()) return unvisited;
+        return s.slots[find(s, amount)].count.get();
+    }
+    void set(std::uint32_t amount, std::uint32_t code, std::uint32_t count) {
+        const std::size_t k = shard_of(amount, code);
+        shard& s = shards_[k];
+        if (max_load_den * (s.used + 1) > max_load_num * s.slots.size()) grow(s, k);
+        slot& e = s.slots[find(s, amount)];
+        if (!e.count.visited()) ++s.used;
+        e.amount = amount;
+        e.count.set(count);
+    }
+
+private:
+    struct slot {
+        std::uint32_t amount;
+        stored_count count;
+    };
+    struct shard {
+        std::vector<slot> slots;
+        std::size_t used = 0;
+    };
+    static constexpr std::uint32_t shard_bits = 5;
+    static constexpr std::uint32_t shards_per_code = 1u << shard_bits;
+    static constexpr std::size_t max_load_num = 17, max_load_den = 20;  // 85 %
+    static constexpr std::size_t first_size = 64;
+
+    // One multiplicative hash: its top bits pick the shard, the next 32 the slot.
+    static std::uint64_t mix(std::uint32_t amount) { return amount * 0x9E3779B97F4A7C15ull; }
+
+    static std::size_t shard_of(std::uint32_t amount, std::uint32_t code) {
+        return code * shards_per_code + static_cast<std::size_t>(mix(amount) >> (64 - shard_bits));
+    }
+    // The slot holding amount, or the free slot where it would go.
+    static std::size_t find(const shard& s, std::uint32_t amount) {
+        const std::size_t size = s.slots.size();
+        const std::uint64_t next_bits = (mix(amount) << shard_bits) >> 32;
+        std::size_t i = static_cast<std::size_t>((next_bits * size) >> 32);
+        while (s.slots[i].count.visited() && s.slots[i].amount != amount) i = i + 1 == size ? 0 : i + 1;
+        return i;
+    }
+    static void grow(shard& s, std::size_t k) {
+        shard g;
+        // Starting sizes 64 to 79 spread the shards' growth over a whole 25 % step.
+        const std::size_t size = s.slots.empty() ? first_size + k % 16 : s.slots.size() + s.slots.size() / 4;
+        g.slots.assign(size, slot{0, {}});
+        for (const slot& e : s.slots)
+            if (e.count.visited()) g.slots[find(g, e.amount)] = e;
+        g.used = s.used;
+        s = std::move(g);
+    }
+
+    std::vector<shard> shards_ = std::vector<shard>(codes_per_amount * shards_per_code);
+};
+
+// Least pour counts of the codes of the amounts 0 to amounts_held - 1: dense
+// while the block stays within `dense_limit` bytes (and can be had), else
+// sparse.
+class count_table {
+public:
+    static constexpr std::uint64_t dense_limit = std::uint64_t{1} << 30;
+
+    explicit count_table(std::uint64_t amounts_held)
+        : dense_(amounts_held * codes_per_amount * sizeof(stored_count) <= dense_limit ? amounts_held : 0) {}
+
+    // The least count found for a code, or `unvisited`.
+    std::uint32_t get(std::uint32_t amount, std::uint32_t code) {
+        return dense_.holds(amount) ? dense_.at(amount, code).get() : sparse_.get(amount, code);
+    }
+    bool visited(std::uint32_t amount, std::uint32_t code) { return get(amount, code) != unvisited; }
+    void set(std::uint32_t amount, std::uint32_t code, std::uint32_t count) {
+        if (dense_.holds(amount))
+            dense_.at(amount, code).set(count);
+        else
+            sparse_.set(amount, code, count);
+    }
+
+private:
+    dense_counts dense_;
+    sparse_counts sparse_;
+};
+
+}  // namespace pouring
