@@ -582,14 +582,18 @@ int run_ladders(const options& o) {
             if (o.sizes.empty() && o.large) sizes.insert(sizes.end(), l.more.begin(), l.more.end());
             largest_row best;
             bool any = false;
+            std::string before_failed;  // once the old build fails, larger sizes run the new one alone
             for (u64 size : sizes) {
                 note(std::string(p.name) + " " + l.shape + " " + std::to_string(size));
                 if (!generate(o, p, l.shape, size, file)) break;
                 paired m;
-                if (o.vs.empty())
+                if (o.vs.empty() || !before_failed.empty()) {
                     m.after = repeat(o, {bin}, file, o.runs, o.limit);
-                else
+                    m.before.failure = before_failed;
+                } else {
                     m = repeat_pair(o, bin, before, file);
+                    if (!m.before.ok) before_failed = m.before.failure;
+                }
                 print_size_row(o, p, l.shape, size, m);
                 if (!o.cbc_path.empty() && covering(p) && m.after.ok) {
                     note(std::string("CBC on ") + p.name + " " + l.shape + " " + std::to_string(size));
