@@ -446,7 +446,8 @@ void print_size_row(const options& o, const program& p, const char* shape, u64 s
                     mib_text(m.after.maxrss_kb).c_str());
     else
         std::printf(" %s | %s | %s | %s |\n", cpu_text(m.before).c_str(), ratio_text(m.speedup).c_str(),
-                    mib_text(m.after.maxrss_kb).c_str(), mib_text(m.before.maxrss_kb).c_str());
+                    mib_text(m.after.maxrss_kb).c_str(),
+                    m.before.maxrss_kb > 0 ? mib_text(m.before.maxrss_kb).c_str() : "-");
     std::fflush(stdout);
     // For plots: program, shape, size, CPU seconds after and before (-1: none or failed).
     if (!o.data.empty()) {
