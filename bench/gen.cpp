@@ -86,6 +86,16 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
             std::pair<i64, i64> p{g.range(-r, r), g.range(-r, r)};
             if (seen.insert(p).second) pts.push_back(p);
         }
+    } else if (shape == "grid") {
+        // Distinct points of a lattice about twice as large as n: many points
+        // on one line, also along the hull.
+        i64 side = 1;
+        while (static_cast<u64>(side * side) < 2 * n) ++side;
+        std::vector<std::pair<i64, i64>> lattice;
+        for (i64 x = 0; x < side; ++x)
+            for (i64 y = 0; y < side; ++y) lattice.emplace_back(x, y);
+        g.shuffle(lattice);
+        pts.assign(lattice.begin(), lattice.begin() + static_cast<std::ptrdiff_t>(n));
     } else if (shape == "convex") {
         // Points on a parabola are in convex position: one simple polygon only.
         for (u64 k = 0; k < n; ++k) {
@@ -372,8 +382,8 @@ struct entry {
 };
 
 const entry table[] = {
-    {"areamax", polygon, "scatter convex", "points"},
-    {"areamax-alt", polygon, "scatter convex", "points"},
+    {"areamax", polygon, "scatter grid convex", "points"},
+    {"areamax-alt", polygon, "scatter grid convex", "points"},
     {"ridgeline", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"ridgeline-alt", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"pourer", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},

@@ -54,8 +54,10 @@ struct program {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", false, 3, 16, "scatter", {{"scatter", {7, 8, 9, 10}, {11}}}},
-    {"areamax-alt", false, 3, 16, "scatter", {{"scatter", {8, 9, 10, 11}, {12}}}},
+    {"areamax", false, 3, 32, "scatter",
+     {{"scatter", {10, 12, 14, 15}, {16, 17}}, {"grid", {10, 12, 14, 15}, {16, 17}}, {"convex", {10, 15, 20}, {25}}}},
+    {"areamax-alt", false, 3, 32, "scatter",
+     {{"scatter", {12, 16, 20, 22}, {24, 25}}, {"grid", {12, 16, 20, 22}, {24}}}},
     {"ridgeline", false, 0, 0, "",
      {{"zigzag", {10000, 100000, 200000}, {1000000, 2000000}},
       {"runs", {100000, 200000}, {1000000, 2000000}},
@@ -444,7 +446,8 @@ void print_size_row(const options& o, const program& p, const char* shape, u64 s
                     mib_text(m.after.maxrss_kb).c_str());
     else
         std::printf(" %s | %s | %s | %s |\n", cpu_text(m.before).c_str(), ratio_text(m.speedup).c_str(),
-                    mib_text(m.after.maxrss_kb).c_str(), mib_text(m.before.maxrss_kb).c_str());
+                    mib_text(m.after.maxrss_kb).c_str(),
+                    m.before.maxrss_kb > 0 ? mib_text(m.before.maxrss_kb).c_str() : "-");
     std::fflush(stdout);
     // For plots: program, shape, size, CPU seconds after and before (-1: none or failed).
     if (!o.data.empty()) {
@@ -580,14 +583,18 @@ int run_ladders(const options& o) {
             if (o.sizes.empty() && o.large) sizes.insert(sizes.end(), l.more.begin(), l.more.end());
             largest_row best;
             bool any = false;
+            std::string before_failed;  // once the old build fails, larger sizes run the new one alone
             for (u64 size : sizes) {
                 note(std::string(p.name) + " " + l.shape + " " + std::to_string(size));
                 if (!generate(o, p, l.shape, size, file)) break;
                 paired m;
-                if (o.vs.empty())
+                if (o.vs.empty() || !before_failed.empty()) {
                     m.after = repeat(o, {bin}, file, o.runs, o.limit);
-                else
+                    m.before.failure = before_failed;
+                } else {
                     m = repeat_pair(o, bin, before, file);
+                    if (!m.before.ok) before_failed = m.before.failure;
+                }
                 print_size_row(o, p, l.shape, size, m);
                 if (!o.cbc_path.empty() && covering(p) && m.after.ok) {
                     note(std::string("CBC on ") + p.name + " " + l.shape + " " + std::to_string(size));

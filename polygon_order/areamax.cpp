@@ -1,87 +1,248 @@
 // Visiting order of all points whose closed polygon has no crossing or touching
 // sides and the largest area; the lexicographically first such order is printed.
+//
+// Method, for distinct points whose hull has an area: a search along the hull.
+// Every simple polygon meets the boundary points in their cyclic order, so
+// orders start at the first of them and run anticlockwise; the polygon's area is
+// the hull's minus the pockets its chains of inner points cut off, which bounds
+// every branch, as do tables of the smallest sum still to come over (inner
+// points visited, next boundary point, current point) and the area of a
+// quickly built polygon. Every side is tested with `inter` as it is added
+// (looked up in a bit set), so a crossing cuts the branch. The answer is the
+// smallest printed form over all cycles of the best area. Otherwise (repeated
+// positions, all on one line) the plain search: orders from point 1 in
+// lexicographic order, mirror orders skipped, cut by crossings and by the
+// subset tables of the shared header. Inputs whose sums or orientations might
+// wrap keep the walk over all n! orders. Tables take 8 (I + 1) m 2^I bytes
+// along the hull (I points inside, m on it), (n - 1) 2^n otherwise.
+// Cost: exponential (O(n! n) at worst), tables within 4 GiB; scattered points: 17 in 1 s, 21 in 60 s; convex: 31 at once.
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
+#include <limits>
+#include <numeric>
 #include <vector>
 
+#include "crossing.hpp"
+#include "hull.hpp"
+#include "io.hpp"
 #include "point.hpp"
+#include "polygon.hpp"
 
-// Coordinate arithmetic wraps at 64 bits: done unsigned, read back as signed.
-std::uint64_t as_u(std::int64_t v) { return static_cast<std::uint64_t>(v); }
-std::int64_t as_s(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+// The plain search over orders from point 0, for any points. `path` holds the
+// order so far; sides run between its consecutive entries.
+template <class T>
+struct order_search {
+    const std::vector<point>& pts;
+    const completions<T>& c;
+    drawn_path path;
+    std::vector<std::uint32_t> best_order{};
+    std::int64_t best = -1;  // no order qualified yet
 
-// Twice the signed area of the triangle p, q, r; only its sign is used.
-std::int64_t orientation(const point& p, const point& q, const point& r) {
-    return as_s((as_u(q.x) - as_u(p.x)) * (as_u(r.y) - as_u(p.y)) - (as_u(q.y) - as_u(p.y)) * (as_u(r.x) - as_u(p.x)));
+    // `set` holds the visited points after point 0 (point u + 1 as bit u).
+    void extend(std::uint32_t set, std::int64_t sum) {
+        const std::uint32_t second = path.size() > 1 ? path[1] - 1 : 0;
+        for (std::uint32_t u = 0; u < c.k; ++u) {
+            if (set >> u & 1) continue;
+            const std::uint32_t with_u = set | 1u << u;
+            const std::uint32_t open = ((1u << c.k) - 1) & ~with_u;
+            // The reversal, with the smaller second point, is met instead.
+            if (path.size() > 1 && open != 0 && (open >> second >> 1) == 0) continue;
+            if (path.size() == 1 && (open >> u >> 1) == 0) continue;
+            const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
+            const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
+            if (bound <= best || path.crosses(u + 1)) continue;
+            path.push(u + 1);
+            if (open != 0) {
+                extend(with_u, s);
+            } else if (!path.crosses(0)) {
+                best = bound;  // exact once every point is visited
+                best_order = path.points;
+            }
+            path.pop();
+        }
+    }
+};
+
+// The order as printed: rotated to start at point 0, in the direction whose
+// second point is smaller.
+std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
+    std::rotate(cycle.begin(), std::find(cycle.begin(), cycle.end(), 0u), cycle.end());
+    if (cycle.back() < cycle[1]) std::reverse(cycle.begin() + 1, cycle.end());
+    return cycle;
 }
 
-bool same_side(std::int64_t a, std::int64_t b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
+// The search along the hull, for distinct points whose hull has an area. Point
+// 0 is the first boundary point; orders run anticlockwise, meeting the boundary
+// points in turn, so every simple polygon is met exactly once. Between two
+// boundary points an order runs through inner points only: with the hull side
+// between them that chain closes a pocket, a part of the hull outside the
+// polygon, so the polygon's doubled area is the hull's minus every pocket's.
+// The orders do not come in the printed order, so nothing of the best area is
+// cut, and the smallest printed form among them is kept.
+struct hull_search {
+    const std::vector<point>& pts;
+    const hull_completions* c;  // none: the hull bounds alone cut
+    const hull_boundary& boundary;
+    const std::vector<std::int64_t>& least;  // least pocket with a point, per side
+    const std::vector<std::uint32_t>& number;  // input number of each point
+    drawn_path path;
+    std::vector<std::int64_t> least_after{};  // least of those over side j and later ones
+    std::uint32_t k = static_cast<std::uint32_t>(pts.size()) - 1;  // points after point 0
+    std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
+    std::int64_t best = -1;                   // no order qualified yet
+    std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
+    std::vector<point> pocket{};  // scratch: corners of the pocket being closed
 
-// Whether side a-b and side c-d count as crossing. Sides sharing an end position
-// never do; otherwise they do unless one side lies strictly on one side of the
-// other's line, so touching and any four points on one line count as crossing.
-bool inter(point a, point b, point c, point d) {
-    if (a == c || a == d || b == c || b == d) return false;
-    if (same_side(orientation(a, b, c), orientation(a, b, d))) return false;
-    if (same_side(orientation(c, d, a), orientation(c, d, b))) return false;
+    struct state {
+        std::uint32_t set = 0;        // visited points after point 0 (point u + 1 as bit u)
+        std::int64_t sum = 0;         // trapezoid terms so far
+        std::int32_t next = 1;        // boundary position to meet next
+        std::size_t anchor = 0;       // where the last boundary point stands in the path
+        std::int64_t fan = 0;         // doubled signed area swept from it since
+        std::int64_t pockets = 0;     // doubled area of the pockets closed
+        std::uint32_t inner_left = 0;  // inner points not yet visited
+        std::uint32_t inner_set = 0;   // inner points visited, by inner index
+    };
+
+    bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
+
+    // Whether closing the pocket that ends at point v leaves an unvisited inner
+    // point inside or on it: the order could not reach it without crossing.
+    bool traps(const state& st, std::uint32_t v, std::uint32_t open) {
+        if (st.anchor + 1 == path.size()) return false;  // a hull side alone
+        pocket.assign(1, pts[v]);
+        for (std::size_t i = st.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
+        for (std::uint32_t u = 0; u < k; ++u)
+            if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return true;
+        return false;
+    }
+
+    void extend(const state& st) {
+        for (std::uint32_t u = 0; u < k; ++u) {
+            const std::uint32_t v = u + 1;
+            const std::int32_t at = boundary.at[v];
+            if ((st.set >> u & 1) || (at >= 0 && at != st.next)) continue;
+            state nx = st;
+            nx.set |= 1u << u;
+            nx.sum += term(pts[path.back()], pts[v]);
+            if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
+            // A simple polygon that meets the hull anticlockwise runs anticlockwise,
+            // so its trapezoid sum is minus its doubled area.
+            if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) continue;
+            nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
+            const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
+            if (at < 0) {
+                --nx.inner_left;
+                if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) continue;
+            } else {
+                nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
+                const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
+                if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v, open)) continue;
+                nx.fan = 0, nx.anchor = path.size(), ++nx.next;
+            }
+            if (path.crosses(v)) continue;
+            path.push(v);
+            if (open != 0) {
+                extend(nx);
+            } else if (!path.crosses(0)) {
+                finish(nx.sum + term(pts[v], pts[0]));
+            }
+            path.pop();
+        }
+    }
+
+    void finish(std::int64_t sum) {
+        const std::int64_t area = sum < 0 ? -sum : sum;
+        if (area < best) return;
+        std::vector<std::uint32_t> printed(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) printed[i] = number[path[i]];
+        printed = canonical(std::move(printed));
+        if (area > best || printed < best_order) best = area, best_order = std::move(printed);
+    }
+
+    void run() {
+        least_after = least;
+        for (std::size_t j = least_after.size() - 1; j-- > 0;) least_after[j] = std::min(least_after[j], least_after[j + 1]);
+        state st;
+        st.inner_left = static_cast<std::uint32_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+        extend(st);
+    }
+};
+
+// Today's walk over all n! orders: every pair of sides but neighbours tested.
+std::vector<std::uint32_t> exhaustive(const points_read& p) {
+    std::vector<std::uint32_t> best_order;
+    std::int64_t best = -1;
+    each_order(p.count, [&](const std::vector<std::uint32_t>& order) {
+        const std::size_t n = order.size();
+        auto at = [&](std::size_t i) { return p.at(order[i < n ? i : 0]); };
+        bool ok = true;
+        for (std::size_t i = 0; i + 2 < n; ++i)
+            for (std::size_t j = i + 2; j < n; ++j)
+                if (inter(at(i), at(i + 1), at(j), at(j + 1))) ok = false;
+        const std::int64_t area = doubled_area(p, order);
+        if (best < area && ok) best = area, best_order = order;
+    });
+    return best_order;
+}
+
+// The hull search where it applies, with its completion tables unless at most
+// one point lies inside the hull (then the hull bounds leave few orders) or the
+// tables would not fit; otherwise the plain search. The order is empty when
+// none qualifies; false when the sums might wrap.
+bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
+    const hull_boundary found = find_boundary(pts);
+    if (found.size == 0)
+        return with_completions(pts, [&](const auto& c) {
+            const crossing_table table(pts);
+            order_search s{pts, c, drawn_path{table}};
+            s.extend(0, 0);
+            order = s.best_order;
+        });
+    if (!sums_fit<std::int64_t>(largest_term(pts), pts.size())) return false;
+    // Renumbered so that the first boundary point comes first.
+    std::vector<std::uint32_t> number(pts.size());
+    std::iota(number.begin(), number.end(), 0u);
+    const auto first = static_cast<std::size_t>(std::find(found.at.begin(), found.at.end(), 0) - found.at.begin());
+    std::rotate(number.begin(), number.begin() + static_cast<std::ptrdiff_t>(first), number.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    std::vector<point> q(pts.size());
+    hull_boundary boundary = found;
+    for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
+    const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+    hull_completions tables;
+    const bool with_tables = inner > 1 && hull_tables_fit(inner, static_cast<std::uint64_t>(boundary.size));
+    if (with_tables) tables = build_hull_completions(q, boundary);
+    const std::vector<std::int64_t> least = least_pockets(q, boundary);
+    const crossing_table table(q);
+    hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
+    s.floor = quick_polygon_area(pts, found);
+    s.run();
+    order = s.best_order;
     return true;
 }
 
-void solve() {
-    std::int32_t n = 0;
-    // A count that cannot be read gives no points; the stream would leave an
-    // out-of-range count at the 32-bit maximum, whose orders can never be run through.
-    if (!(std::cin >> n)) n = 0;
-    const std::size_t m = n > 0 ? static_cast<std::size_t>(n) : 0;
-    std::vector<numbered_point> order(m);
-    order.reserve(m + 1);  // room for the closing entry
-    for (std::size_t i = 0; i < m; ++i) {
-        std::cin >> order[i].second.x >> order[i].second.y;
-        order[i].first = static_cast<std::int32_t>(i);
-    }
-
-    std::vector<numbered_point> best;
-    std::int64_t best_area = -1;  // -1: no order qualified yet
-    if (m == 0) {
-        best_area = 0;  // the one empty order: nothing can cross, no area
-    } else {
-        do {
-            order.push_back(order[0]);  // closing entry: back to the first point
-            std::uint64_t sum = 0;      // trapezoid sum, twice the signed area
-            bool ok = true;
-            for (std::size_t i = 0; i < m; ++i) {
-                const point& p = order[i].second;
-                const point& q = order[i + 1].second;
-                sum += (as_u(q.x) - as_u(p.x)) * (as_u(q.y) + as_u(p.y));
-                for (std::size_t j = i + 2; j < m; ++j)
-                    if (inter(p, q, order[j].second, order[j + 1].second)) ok = false;
-            }
-            const std::int64_t area = as_s(sum) < 0 ? as_s(0 - sum) : as_s(sum);
-            // Strictly larger only: the first order of the largest area is kept.
-            if (best_area < area && ok) {
-                best = order;
-                best_area = area;
-            }
-            order.pop_back();
-        } while (std::next_permutation(order.begin(), order.end()));
-    }
-
-    if (best_area == -1) {
-        std::cout << "No\n" << std::flush;
+void solve(const points_read& p, io::writer& out) {
+    if (one_position(p) || p.count <= 2) {
+        out << "Yes\n";
+        write_input_order(out, p.count);
         return;
     }
-    std::cout << "Yes\n";
-    for (std::size_t i = 0; i < m; ++i) std::cout << best[i].first + 1 << ' ';
-    std::cout << '\n' << std::flush;
+    std::vector<std::uint32_t> order;
+    bool done = false;
+    if (p.count <= 31) {
+        const std::vector<point> pts = all_points(p);
+        done = orientations_exact(pts) && search_orders(pts, order);
+    }
+    if (!done) order = exhaustive(p);
+    if (order.empty()) {
+        out << "No\n";
+        out.flush();
+        return;
+    }
+    out << "Yes\n";
+    write_order(out, order);
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(15);
-    solve();
-    return 0;
-}
+void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+IO_MAIN(run, io::untied)

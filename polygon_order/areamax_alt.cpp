@@ -1,64 +1,77 @@
 // Largest polygon area over all visiting orders of the points, crossing sides
 // allowed, and the lexicographically first order that reaches it.
-#include <algorithm>
-#include <cstddef>
+//
+// Method: every rotation of an order has the same area, so the first best order
+// starts at point 1; tables over (visited set, last point) give the largest and
+// smallest sum still to come, the best doubled area D is the largest whole sum,
+// and the order is rebuilt point by point, taking the smallest point from which
+// +D or -D is still reachable. Inputs whose sums might wrap keep the walk over
+// all n! orders with wrapping arithmetic.
+// Cost: O(2^n n^2) time, (n-1)2^n bytes of 32-bit tables (4 GiB at most, so 26 points); 22 points in 1 s, 26 in 60 s; beyond, O(n! n).
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
 #include <vector>
 
+#include "io.hpp"
 #include "point.hpp"
+#include "polygon.hpp"
 
-// Coordinate arithmetic wraps at 64 bits: done unsigned, read back as signed.
-std::uint64_t as_u(std::int64_t v) { return static_cast<std::uint64_t>(v); }
-std::int64_t as_s(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-
-void solve() {
-    std::int32_t n = 0;
-    // A count that cannot be read gives no points; the stream would leave an
-    // out-of-range count at the 32-bit maximum, whose orders can never be run through.
-    if (!(std::cin >> n)) n = 0;
-    const std::size_t m = n > 0 ? static_cast<std::size_t>(n) : 0;
-    std::vector<numbered_point> order(m);
-    order.reserve(m + 1);  // room for the closing entry
-    for (std::size_t i = 0; i < m; ++i) {
-        std::cin >> order[i].second.x >> order[i].second.y;
-        order[i].first = static_cast<std::int32_t>(i);
-    }
-
-    std::vector<numbered_point> best;
-    std::int64_t best_area = 0;  // doubled
-    if (m > 0) {
-        do {
-            order.push_back(order[0]);  // closing entry: back to the first point
-            std::uint64_t sum = 0;      // trapezoid sum, twice the signed area
-            for (std::size_t i = 0; i < m; ++i) {
-                const point& p = order[i].second;
-                const point& q = order[i + 1].second;
-                sum += (as_u(q.x) - as_u(p.x)) * (as_u(q.y) + as_u(p.y));
+// The lexicographically first order from point 0 whose sum is +best or -best.
+template <class T>
+std::vector<std::uint32_t> first_best_order(const completions<T>& c, const std::vector<point>& pts,
+                                            std::int64_t best) {
+    std::vector<std::uint32_t> order{0};
+    std::uint32_t set = 0;
+    std::int64_t sum = 0;
+    while (order.size() < pts.size()) {
+        for (std::uint32_t u = 0; u < c.k; ++u) {
+            if (set >> u & 1) continue;
+            const std::int64_t s = sum + term(pts[order.back()], pts[u + 1]);
+            const std::uint32_t with_u = set | 1u << u;
+            if (s + c.upper(with_u, u) == best || s + c.lower(with_u, u) == -best) {
+                order.push_back(u + 1), set = with_u, sum = s;
+                break;
             }
-            const std::int64_t area = as_s(sum) < 0 ? as_s(0 - sum) : as_s(sum);
-            // Strictly larger only: the first order of the largest area is kept.
-            if (best_area < area) {
-                best = order;
-                best_area = area;
-            }
-            order.pop_back();
-        } while (std::next_permutation(order.begin(), order.end()));
+        }
     }
-
-    std::cout << (best_area >> 1);
-    if (best_area & 1) std::cout << ".5";
-    std::cout << '\n';
-    // No improvement means every area was 0; the input order came first then.
-    for (std::size_t i = 0; i < m; ++i) std::cout << (best.empty() ? order[i].first : best[i].first) + 1 << ' ';
-    std::cout << '\n' << std::flush;
+    return order;
 }
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout << std::fixed << std::setprecision(15);
-    solve();
-    return 0;
+// Today's walk over all n! orders: the first strictly largest |wrapped sum|.
+std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) {
+    std::vector<std::uint32_t> best_order;
+    best = 0;
+    each_order(p.count, [&](const std::vector<std::uint32_t>& order) {
+        const std::int64_t area = doubled_area(p, order);
+        if (best < area) best = area, best_order = order;
+    });
+    return best_order;
 }
+
+void solve(const points_read& p, io::writer& out) {
+    if (one_position(p)) {
+        out << "0\n";
+        write_input_order(out, p.count);
+        return;
+    }
+    std::int64_t best = 0;  // doubled area
+    std::vector<std::uint32_t> order;
+    bool done = false;
+    if (tables_fit<std::int32_t>(p.count)) {
+        const std::vector<point> pts = all_points(p);
+        done = with_completions(pts, [&](const auto& c) {
+            best = c.best_order();
+            order = first_best_order(c, pts, best);
+        });
+    }
+    if (!done) order = exhaustive(p, best);
+    out << (best >> 1);
+    if (best & 1) out << ".5";
+    out << '\n';
+    // No order above area 0: the input order came first.
+    if (order.empty()) write_input_order(out, p.count);
+    else write_order(out, order);
+}
+
+void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+IO_MAIN(run, io::untied)

@@ -53,6 +53,25 @@ TEST(areamax_alt, table) {
     });
 }
 
+// Every point at one position, also when the count has no points after it (all
+// at (0, 0)): every order qualifies with area 0, so the answer is the input
+// order at once, whatever the count.
+TEST(areamax, every_point_at_one_position_answers_at_once) {
+    auto input_order = [](int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += std::to_string(i) + " ";
+        return s + "\n";
+    };
+    const std::vector<std::pair<std::string, int>> inputs = {
+        {"12", 12}, {"13\n", 13}, {"1000000", 1000000}, {"20 0 0 0 0", 20}, {"4 7 -7 7 -7 7 -7 7 -7", 4}, {"30 0 0 x", 30},
+    };
+    for (const auto& [input, n] : inputs) {
+        const std::string order = input_order(n);
+        harness::expect_output("areamax", input, "Yes\n" + order);
+        harness::expect_output("areamax-alt", input, "0\n" + order);
+    }
+}
+
 // Naive models, straight from the task: every visiting order, shoelace area,
 // and for the non-crossing variant a direct closed-segment intersection test.
 struct pt {
@@ -179,6 +198,267 @@ TEST(areamax, stress_against_naive) {
 TEST(areamax_alt, stress_against_naive) {
     harness::stress({.seed = 32, .iterations = 300, .max_size = 7}, random_points,
                     {harness::program_side("areamax-alt"), harness::model_side("naive", naive_areamax_alt)});
+}
+
+// Today's method, kept as the model of both programs: every order of the numbered
+// points in lexicographic order, the wrapping trapezoid sum, and for `areamax`
+// the crossing test of every pair of non-neighbouring sides.
+struct wpt {
+    std::int64_t x = 0, y = 0;
+    bool operator==(const wpt&) const = default;
+};
+
+std::uint64_t u(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+
+std::vector<wpt> parse_like_a_stream(const std::string& input) {
+    std::istringstream in(input);
+    std::int32_t n = 0;
+    if (!(in >> n) || n <= 0) return {};
+    std::vector<wpt> p(static_cast<std::size_t>(n));
+    for (wpt& q : p) in >> q.x >> q.y;
+    return p;
+}
+
+int sign_of_turn(wpt a, wpt b, wpt c) {
+    const auto o = static_cast<std::int64_t>((u(b.x) - u(a.x)) * (u(c.y) - u(a.y)) - (u(b.y) - u(a.y)) * (u(c.x) - u(a.x)));
+    return (o > 0) - (o < 0);
+}
+
+bool crossing(wpt a, wpt b, wpt c, wpt d) {
+    if (a == c || a == d || b == c || b == d) return false;
+    if (sign_of_turn(a, b, c) * sign_of_turn(a, b, d) > 0) return false;
+    if (sign_of_turn(c, d, a) * sign_of_turn(c, d, b) > 0) return false;
+    return true;
+}
+
+// The first order of strictly largest doubled area; `test_crossings` drops
+// orders with a crossing, and best starts at -1 then instead of 0.
+std::vector<int> todays_order(const std::vector<wpt>& p, bool test_crossings, std::int64_t& best) {
+    const std::size_t n = p.size();
+    std::vector<int> order(n), best_order;
+    std::iota(order.begin(), order.end(), 0);
+    best = test_crossings ? -1 : 0;
+    if (n == 0) return best = 0, best_order;
+    do {
+        auto at = [&](std::size_t i) { return p[static_cast<std::size_t>(order[i % n])]; };
+        std::uint64_t sum = 0;
+        bool ok = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            sum += (u(at(i + 1).x) - u(at(i).x)) * (u(at(i + 1).y) + u(at(i).y));
+            for (std::size_t j = i + 2; test_crossings && j < n; ++j)
+                if (crossing(at(i), at(i + 1), at(j), at(j + 1))) ok = false;
+        }
+        const auto s = static_cast<std::int64_t>(sum);
+        const std::int64_t area = s < 0 ? static_cast<std::int64_t>(0 - sum) : s;
+        if (best < area && ok) best = area, best_order = order;
+    } while (std::next_permutation(order.begin(), order.end()));
+    if (best_order.empty() && best == 0) {
+        best_order.resize(n);
+        std::iota(best_order.begin(), best_order.end(), 0);
+    }
+    return best_order;
+}
+
+std::string todays_areamax(const std::string& input) {
+    std::int64_t best = 0;
+    std::vector<int> order = todays_order(parse_like_a_stream(input), true, best);
+    return best < 0 ? "No\n" : "Yes\n" + numbers(order);
+}
+
+std::string todays_areamax_alt(const std::string& input) {
+    std::int64_t best = 0;
+    std::vector<int> order = todays_order(parse_like_a_stream(input), false, best);
+    return std::to_string(best >> 1) + (best & 1 ? ".5" : "") + "\n" + numbers(order);
+}
+
+std::string with_count(const std::vector<wpt>& p) {
+    std::string s = std::to_string(p.size()) + "\n";
+    for (wpt q : p) s += std::to_string(q.x) + " " + std::to_string(q.y) + "\n";
+    return s;
+}
+
+// Points strictly in convex position: a lens between two parabolas, x in -20..20.
+std::vector<wpt> convex_points(harness::rng& g, int size) {
+    std::vector<wpt> chain;
+    for (std::int64_t x = -20; x <= 20; ++x) chain.push_back({x, x * x}), chain.push_back({x, 1000 - x * x});
+    for (std::size_t i = chain.size(); i > 1; --i)
+        std::swap(chain[i - 1], chain[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    chain.resize(static_cast<std::size_t>(size));
+    return chain;
+}
+
+// Inputs of many kinds: small grids with repeats, points on one line, a few
+// positions repeated many times, convex sets with and without inner points,
+// wide coordinates where sums may wrap, scattered points, distinct grid points.
+std::string varied_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    const std::int64_t kind = harness::uniform(g, 0, 6);
+    if (kind == 0) return random_points(g, size);
+    if (kind == 6) {
+        // Distinct points of a small grid: hull sides carry points.
+        const std::int64_t side = harness::uniform(g, 3, 5);
+        std::vector<wpt> grid;
+        for (std::int64_t x = 0; x < side; ++x)
+            for (std::int64_t y = 0; y < side; ++y) grid.push_back({x, y});
+        for (int i = 0; i < size && !grid.empty(); ++i) {
+            const auto k = static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(grid.size()) - 1));
+            p.push_back(grid[k]);
+            grid.erase(grid.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        return with_count(p);
+    }
+    if (kind == 1) {
+        const std::int64_t dx = harness::uniform(g, -2, 2), dy = harness::uniform(g, -2, 2);
+        for (int i = 0; i < size; ++i) {
+            const std::int64_t t = harness::uniform(g, -3, 3);
+            p.push_back({t * dx + (harness::uniform(g, 0, 5) == 0), t * dy});
+        }
+    } else if (kind == 2) {
+        std::vector<wpt> spots;
+        for (int i = 0; i < 3; ++i) spots.push_back({harness::uniform(g, -2, 2), harness::uniform(g, -2, 2)});
+        for (int i = 0; i < size; ++i) p.push_back(spots[static_cast<std::size_t>(harness::uniform(g, 0, 2))]);
+    } else if (kind == 3) {
+        p = convex_points(g, size);
+        for (std::int64_t k = harness::uniform(g, 0, 2); k > 0 && !p.empty(); --k)
+            p[static_cast<std::size_t>(harness::uniform(g, 0, size - 1))] = {harness::uniform(g, -5, 5), harness::uniform(g, 100, 900)};
+    } else if (kind == 4) {
+        const std::int64_t r = std::int64_t{1} << harness::uniform(g, 28, 62);
+        for (int i = 0; i < size; ++i) p.push_back({harness::uniform(g, -r, r), harness::uniform(g, -r, r)});
+    } else {
+        for (int i = 0; i < size; ++i) p.push_back({harness::uniform(g, -1000, 1000), harness::uniform(g, -1000, 1000)});
+    }
+    return with_count(p);
+}
+
+// Distinct positions only, where the search follows the hull: scattered in a
+// small box, mirror-symmetric sets (many polygons of equal area), distinct grid
+// points, and convex sets with a few points inside.
+std::string distinct_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    auto add = [&](wpt q) {
+        if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    const std::int64_t kind = harness::uniform(g, 0, 3);
+    const std::int64_t r = harness::uniform(g, 3, 12);
+    for (int tries = 0; static_cast<int>(p.size()) < size && tries < 1000; ++tries) {
+        const wpt q{harness::uniform(g, kind == 1 ? 0 : -r, r), harness::uniform(g, -r, r)};
+        if (kind == 2) {
+            add({q.x % 4, q.y % 4});
+        } else if (kind == 3) {
+            const std::int64_t x = harness::uniform(g, -20, 20);
+            add(harness::uniform(g, 0, 4) == 0 ? wpt{q.x % 6, 500 + q.y * 30} : wpt{x, harness::uniform(g, 0, 1) ? x * x : 1000 - x * x});
+        } else {
+            add(q);
+            if (kind == 1) add({-q.x, q.y});
+        }
+    }
+    for (std::size_t i = p.size(); i > 1; --i)
+        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    return with_count(p);
+}
+
+TEST(areamax, distinct_points_against_todays_method) {
+    harness::stress({.seed = 184, .iterations = 800, .max_size = 9}, distinct_points,
+                    {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
+}
+
+TEST(areamax, stress_against_todays_method) {
+    harness::stress({.seed = 181, .iterations = 1500, .max_size = 9}, varied_points,
+                    {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
+}
+
+TEST(areamax_alt, stress_against_todays_method) {
+    harness::stress({.seed = 182, .iterations = 1500, .max_size = 9}, varied_points,
+                    {harness::program_side("areamax-alt"), harness::model_side("today", todays_areamax_alt)});
+}
+
+// Every multiset of up to five points of the 3 x 3 grid, in sorted input order.
+TEST(areamax, every_small_grid_multiset_as_today) {
+    std::vector<wpt> grid;
+    for (std::int64_t x = 0; x < 3; ++x)
+        for (std::int64_t y = 0; y < 3; ++y) grid.push_back({x, y});
+    std::vector<std::vector<std::size_t>> sets = {{}};
+    int failures = 0;
+    for (int size = 1; size <= 5; ++size) {
+        std::vector<std::vector<std::size_t>> larger;
+        for (const auto& set : sets)
+            for (std::size_t k = set.empty() ? 0 : set.back(); k < grid.size(); ++k) {
+                larger.push_back(set);
+                larger.back().push_back(k);
+            }
+        sets = larger;
+        for (const auto& set : sets) {
+            std::vector<wpt> p;
+            for (std::size_t k : set) p.push_back(grid[k]);
+            const std::string input = with_count(p);
+            for (const char* program : {"areamax", "areamax-alt"}) {
+                const std::string got = harness::run(program, input).out;
+                const std::string want = program == std::string("areamax") ? todays_areamax(input) : todays_areamax_alt(input);
+                if (got != want && failures++ < 3)
+                    ADD_FAILURE() << program << " on " << harness::show(input) << ": " << harness::show(got)
+                                  << " instead of " << harness::show(want);
+            }
+        }
+    }
+}
+
+// The hull corners of points in convex position, anticlockwise.
+std::vector<int> hull_order(const std::vector<wpt>& p) {
+    std::vector<int> idx(p.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    auto at = [&](int i) { return p[static_cast<std::size_t>(i)]; };
+    std::sort(idx.begin(), idx.end(), [&](int a, int b) { return std::pair{at(a).x, at(a).y} < std::pair{at(b).x, at(b).y}; });
+    std::vector<int> lower, upper;
+    for (int i : idx) {
+        while (lower.size() > 1 && sign_of_turn(at(lower[lower.size() - 2]), at(lower.back()), at(i)) <= 0) lower.pop_back();
+        lower.push_back(i);
+        while (upper.size() > 1 && sign_of_turn(at(upper[upper.size() - 2]), at(upper.back()), at(i)) >= 0) upper.pop_back();
+        upper.push_back(i);
+    }
+    lower.insert(lower.end(), upper.rbegin() + 1, upper.rend() - 1);
+    return lower;
+}
+
+// A cycle as the program prints it: started at point 1, in the direction whose
+// second point is smaller.
+std::vector<int> canonical(std::vector<int> cycle) {
+    std::rotate(cycle.begin(), std::find(cycle.begin(), cycle.end(), 0), cycle.end());
+    if (cycle.size() > 2 && cycle.back() < cycle[1]) std::reverse(cycle.begin() + 1, cycle.end());
+    return cycle;
+}
+
+std::int64_t twice_triangle(wpt a, wpt b, wpt c) {
+    const std::int64_t t = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return t < 0 ? -t : t;
+}
+
+// Beyond the model's reach: in convex position the only simple polygon is the
+// hull; with one point inside, it goes into the hull side of smallest triangle.
+// 31 points is the largest count the fast searches take.
+TEST(areamax, convex_sets_and_one_inner_point_up_to_31) {
+    harness::rng g(183);
+    for (int size : {16, 17, 18, 19, 20, 30}) {
+        std::vector<wpt> p = convex_points(g, size);
+        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull_order(p))));
+
+        const wpt inner{harness::uniform(g, -5, 5), harness::uniform(g, 100, 900)};
+        const std::vector<int> hull = hull_order(p);
+        p.insert(p.begin() + harness::uniform(g, 0, size), inner);
+        const std::vector<int> corners = hull_order(p);
+        const int inner_number = static_cast<int>(std::find(p.begin(), p.end(), inner) - p.begin());
+        std::int64_t smallest = -1;
+        std::vector<int> expected;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            std::vector<int> cycle = corners;
+            cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1, inner_number);
+            const std::int64_t cut = twice_triangle(p[static_cast<std::size_t>(corners[k])], inner,
+                                                    p[static_cast<std::size_t>(corners[(k + 1) % corners.size()])]);
+            cycle = canonical(cycle);
+            if (smallest < 0 || cut < smallest || (cut == smallest && cycle < expected)) smallest = cut, expected = cycle;
+        }
+        ASSERT_EQ(corners.size(), hull.size());
+        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(expected));
+    }
 }
 
 }  // namespace

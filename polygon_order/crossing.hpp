@@ -1,0 +1,97 @@
+// Crossing test of two sides and what makes it fast: the orientation of three
+// points, the check that orientations are exact, and a table of which sides
+// cross which, so an order being built tests a new side with a few word ANDs.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "point.hpp"
+#include "polygon.hpp"
+
+// Twice the signed area of the triangle p, q, r; only its sign is used.
+inline std::int64_t orientation(const point& p, const point& q, const point& r) {
+    return as_s((as_u(q.x) - as_u(p.x)) * (as_u(r.y) - as_u(p.y)) - (as_u(q.y) - as_u(p.y)) * (as_u(r.x) - as_u(p.x)));
+}
+
+inline bool same_side(std::int64_t a, std::int64_t b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
+
+// Whether side a-b and side c-d count as crossing. Sides sharing an end position
+// never do; otherwise they do unless one side lies strictly on one side of the
+// other's line, so touching and any four points on one line count as crossing.
+inline bool inter(point a, point b, point c, point d) {
+    if (a == c || a == d || b == c || b == d) return false;
+    if (same_side(orientation(a, b, c), orientation(a, b, d))) return false;
+    if (same_side(orientation(c, d, a), orientation(c, d, b))) return false;
+    return true;
+}
+
+// Whether every orientation is exact and every sum of up to 32 of them stays
+// within a quarter of the 64-bit range, so that `inter` is the geometric test
+// (an order and its reversal get the same verdict) and the pocket areas and
+// the bounds made from them never wrap.
+inline bool orientations_exact(const std::vector<point>& pts) {
+    std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
+    for (const point& p : pts) {
+        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    std::int64_t dx = 0, dy = 0, product = 0;
+    return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&
+           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 256;
+}
+
+// For each side (pair of points), the sides that count as crossing it, as a
+// bit set over side numbers: one test per word in place of one `inter` per side.
+struct crossing_table {
+    std::uint32_t n;
+    std::size_t words;
+    std::vector<std::uint64_t> rows;
+
+    explicit crossing_table(const std::vector<point>& pts)
+        : n(static_cast<std::uint32_t>(pts.size())), words((std::size_t{n} * n + 63) / 64), rows(std::size_t{n} * n * words) {
+        for (std::uint32_t a = 0; a < n; ++a)
+            for (std::uint32_t b = a + 1; b < n; ++b)
+                for (std::uint32_t c = 0; c < n; ++c)
+                    for (std::uint32_t d = c + 1; d < n; ++d)
+                        if (inter(pts[a], pts[b], pts[c], pts[d])) rows[side(a, b) * words + side(c, d) / 64] |= bit(side(c, d));
+    }
+    // Sides are unordered: `inter` gives the same verdict either way round
+    // once orientations are exact.
+    std::size_t side(std::uint32_t a, std::uint32_t b) const { return a < b ? std::size_t{a} * n + b : std::size_t{b} * n + a; }
+    static std::uint64_t bit(std::size_t side) { return std::uint64_t{1} << (side % 64); }
+};
+
+// The order being built, with the set of its first d sides for every d.
+struct drawn_path {
+    const crossing_table& table;
+    std::vector<std::uint32_t> points{0};
+    std::vector<std::uint64_t> sides = std::vector<std::uint64_t>((table.n + 1) * table.words);
+
+    std::size_t size() const { return points.size(); }
+    std::uint32_t back() const { return points.back(); }
+    std::uint32_t operator[](std::size_t i) const { return points[i]; }
+
+    // Whether the side from the last point to point v crosses an earlier side
+    // (its neighbour aside).
+    bool crosses(std::uint32_t v) const {
+        if (points.size() < 2) return false;
+        const std::uint64_t* row = &table.rows[table.side(points.back(), v) * table.words];
+        const std::uint64_t* drawn = &sides[(points.size() - 2) * table.words];
+        for (std::size_t w = 0; w < table.words; ++w)
+            if (row[w] & drawn[w]) return true;
+        return false;
+    }
+    void push(std::uint32_t v) {
+        const std::size_t level = points.size() * table.words;
+        std::copy(sides.begin() + static_cast<std::ptrdiff_t>(level - table.words), sides.begin() + static_cast<std::ptrdiff_t>(level),
+                  sides.begin() + static_cast<std::ptrdiff_t>(level));
+        const std::size_t side = table.side(points.back(), v);
+        sides[level + side / 64] |= crossing_table::bit(side);
+        points.push_back(v);
+    }
+    void pop() { points.pop_back(); }
+};

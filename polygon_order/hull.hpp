@@ -1,0 +1,223 @@
+// The hull of distinct points as the search along it needs it: the boundary
+// points in anticlockwise order, pocket areas, a quickly built simple polygon,
+// and the tables of the smallest sum still to come.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "crossing.hpp"
+#include "point.hpp"
+#include "polygon.hpp"
+
+// Positions along the hull boundary, anticlockwise, of the corners and of the
+// points on hull sides; -1 for the others. A simple polygon meets the boundary
+// points in their cyclic order (two paths inside the hull cannot join
+// interleaved boundary points without crossing). That needs distinct positions
+// and a hull of positive area; otherwise every point gets -1 and no order is cut.
+struct hull_boundary {
+    std::vector<std::int32_t> at;
+    std::int32_t size = 0;
+    std::int64_t doubled_area = 0;
+    std::vector<std::uint32_t> corners;  // anticlockwise
+};
+
+inline hull_boundary find_boundary(const std::vector<point>& pts) {
+    hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0, 0, {}};
+    std::vector<std::uint32_t> by_xy(pts.size());
+    std::iota(by_xy.begin(), by_xy.end(), 0u);
+    std::sort(by_xy.begin(), by_xy.end(), [&](std::uint32_t i, std::uint32_t j) { return pts[i] < pts[j]; });
+    for (std::size_t i = 1; i < by_xy.size(); ++i)
+        if (pts[by_xy[i]] == pts[by_xy[i - 1]]) return b;
+    std::vector<std::uint32_t> corners;  // lower chain, then upper chain back
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = corners.size() + 1;
+        for (std::uint32_t i : by_xy) {
+            while (corners.size() > floor && orientation(pts[corners[corners.size() - 2]], pts[corners.back()], pts[i]) <= 0)
+                corners.pop_back();
+            corners.push_back(i);
+        }
+        corners.pop_back();  // the end point starts the other chain
+        std::reverse(by_xy.begin(), by_xy.end());
+    }
+    if (corners.size() < 3) return b;
+    b.corners = corners;
+    for (std::size_t k = 1; k + 1 < corners.size(); ++k)
+        b.doubled_area += orientation(pts[corners[0]], pts[corners[k]], pts[corners[k + 1]]);
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const point& from = pts[corners[k]];
+        const point& to = pts[corners[(k + 1) % corners.size()]];
+        std::vector<std::uint32_t> side;  // points strictly inside this hull side
+        for (std::uint32_t i = 0; i < pts.size(); ++i)
+            if (pts[i] != from && pts[i] != to && orientation(from, to, pts[i]) == 0) side.push_back(i);
+        // Along a side, (x, y) order runs one way or the other.
+        std::sort(side.begin(), side.end(), [&](std::uint32_t i, std::uint32_t j) { return (pts[i] < pts[j]) == (from < to); });
+        b.at[corners[k]] = b.size++;
+        for (std::uint32_t i : side) b.at[i] = b.size++;
+    }
+    return b;
+}
+
+// Whether p lies inside or on the closed polygon through `corner`, in order.
+inline bool inside_or_on(const point& p, const std::vector<point>& corner) {
+    std::int32_t winding = 0;
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        const point& a = corner[i];
+        const point& b = corner[i + 1 < corner.size() ? i + 1 : 0];
+        const std::int64_t turn = orientation(a, b, p);
+        if (turn == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+            p.y <= std::max(a.y, b.y))
+            return true;
+        if (a.y <= p.y) winding += b.y > p.y && turn > 0;
+        else winding -= b.y <= p.y && turn < 0;
+    }
+    return winding != 0;
+}
+
+// Whether side k of the closed order `cycle` crosses a side that is not its neighbour.
+inline bool side_crosses(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle, std::size_t k) {
+    const std::size_t n = cycle.size();
+    auto at = [&](std::size_t i) { return pts[cycle[i % n]]; };
+    for (std::size_t j = 0; j < n; ++j)
+        if ((j + n - k) % n > 1 && (k + n - j) % n > 1 && inter(at(j), at(j + 1), at(k), at(k + 1))) return true;
+    return false;
+}
+
+inline std::int64_t cycle_area(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle) {
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < cycle.size(); ++i) sum += term(pts[cycle[i]], pts[cycle[(i + 1) % cycle.size()]]);
+    return sum < 0 ? -sum : sum;
+}
+
+// Puts point p into `cycle` where it keeps the polygon simple at the least loss
+// of area; false when no place does.
+inline bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint32_t>& cycle, std::uint32_t p) {
+    std::int64_t best = -1;
+    std::size_t best_at = 0;
+    for (std::size_t k = 0; k < cycle.size(); ++k) {
+        cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1, p);
+        if (!side_crosses(pts, cycle, k) && !side_crosses(pts, cycle, k + 1)) {
+            const std::int64_t area = cycle_area(pts, cycle);
+            if (area > best) best = area, best_at = k;
+        }
+        cycle.erase(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+    if (best < 0) return false;
+    cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(best_at) + 1, p);
+    return true;
+}
+
+// The doubled area of some qualifying order, found quickly: the hull corners,
+// each other point put in where it costs least, then each taken out and put
+// back in its best place; -1 when that gets stuck.
+inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_boundary& boundary) {
+    std::vector<std::uint32_t> cycle = boundary.corners;
+    if (cycle.empty()) return -1;
+    for (std::uint32_t p = 0; p < pts.size(); ++p)
+        if (std::find(cycle.begin(), cycle.end(), p) == cycle.end() && !insert_cheapest(pts, cycle, p)) return -1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::uint32_t p = 0; p < pts.size(); ++p) {
+            if (std::find(boundary.corners.begin(), boundary.corners.end(), p) != boundary.corners.end()) continue;
+            std::vector<std::uint32_t> moved = cycle;
+            const auto at = std::find(moved.begin(), moved.end(), p);
+            const std::size_t k = static_cast<std::size_t>(at - moved.begin());
+            moved.erase(at);
+            const std::size_t joined = (k + moved.size() - 1) % moved.size();
+            if (side_crosses(pts, moved, joined) || !insert_cheapest(pts, moved, p)) continue;
+            if (cycle_area(pts, moved) > cycle_area(pts, cycle)) cycle = moved;
+        }
+    for (std::size_t k = 0; k < cycle.size(); ++k)
+        if (side_crosses(pts, cycle, k)) return -1;
+    return cycle_area(pts, cycle);
+}
+
+// Per hull side j (from boundary point j to the next): the least doubled area
+// of a pocket on it that takes a point. Such a pocket, cut into triangles, has
+// one on side j whose third corner is an inner point and which holds no other
+// point; `impossible` when no inner point makes such a triangle.
+constexpr std::int64_t impossible = std::numeric_limits<std::int64_t>::max() / 4;
+
+inline std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hull_boundary& boundary) {
+    std::vector<std::uint32_t> at_position(static_cast<std::size_t>(boundary.size));
+    for (std::uint32_t i = 0; i < pts.size(); ++i)
+        if (boundary.at[i] >= 0) at_position[static_cast<std::size_t>(boundary.at[i])] = i;
+    std::vector<std::int64_t> least(at_position.size(), impossible);
+    for (std::size_t j = 0; j < at_position.size(); ++j) {
+        const point& a = pts[at_position[j]];
+        const point& b = pts[at_position[(j + 1) % at_position.size()]];
+        for (std::uint32_t p = 0; p < pts.size(); ++p) {
+            if (boundary.at[p] >= 0) continue;
+            const std::vector<point> triangle{a, pts[p], b};
+            bool empty = true;
+            for (std::uint32_t r = 0; r < pts.size() && empty; ++r)
+                if (r != p && boundary.at[r] < 0) empty = !inside_or_on(pts[r], triangle);
+            const std::int64_t area = orientation(a, pts[p], b);
+            if (empty) least[j] = std::min(least[j], area < 0 ? -area : area);
+        }
+    }
+    return least;
+}
+
+// For the search along the hull: the smallest trapezoid sum still to come from
+// a state (inner points visited, boundary position to meet next, current
+// point) on orders that meet the remaining boundary points in turn and end at
+// point 0, the first boundary point. Tighter than the subset tables, which let
+// boundary points come in any order, and far smaller: 2^I m (I + 1) entries
+// for I inner and m boundary points.
+struct hull_completions {
+    std::uint32_t inner_count = 0, boundary_count = 0;
+    std::vector<std::uint32_t> inner;        // the point of each inner index
+    std::vector<std::uint32_t> on_boundary;  // the point at each boundary position
+    std::vector<std::int32_t> inner_index;   // per point: its inner index, or -1
+    std::vector<std::int64_t> least;
+
+    // `slot`: the inner index of the current point, or inner_count for the
+    // boundary point before `next`.
+    std::size_t index(std::uint32_t set, std::int32_t next, std::uint32_t slot) const {
+        return (std::size_t{set} * boundary_count + static_cast<std::size_t>(next - 1)) * (inner_count + 1) + slot;
+    }
+    std::int64_t lower(std::uint32_t set, std::int32_t next, std::uint32_t v) const {
+        const std::int32_t i = inner_index[v];
+        return least[index(set, next, i < 0 ? inner_count : static_cast<std::uint32_t>(i))];
+    }
+};
+
+inline bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary) {
+    return inner < 31 && (std::uint64_t{1} << inner) * boundary * (inner + 1) * 8 <= table_budget;
+}
+
+// States with more inner points visited, or a later boundary position, first.
+inline hull_completions build_hull_completions(const std::vector<point>& pts, const hull_boundary& boundary) {
+    hull_completions h;
+    h.inner_index.assign(pts.size(), -1);
+    h.on_boundary.resize(static_cast<std::size_t>(boundary.size));
+    for (std::uint32_t v = 0; v < pts.size(); ++v) {
+        if (boundary.at[v] >= 0) h.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+        else h.inner_index[v] = static_cast<std::int32_t>(h.inner.size()), h.inner.push_back(v);
+    }
+    const std::uint32_t in = h.inner_count = static_cast<std::uint32_t>(h.inner.size());
+    const auto m = static_cast<std::int32_t>(h.boundary_count = static_cast<std::uint32_t>(boundary.size));
+    const std::uint32_t full = (1u << in) - 1;
+    h.least.assign(h.index(full, m, in) + 1, 0);
+    for (std::uint64_t up = std::uint64_t{full} + 1; up-- > 0;) {
+        const auto set = static_cast<std::uint32_t>(up);
+        for (std::int32_t next = m; next >= 1; --next)
+            for (std::uint32_t slot = 0; slot <= in; ++slot) {
+                if (slot < in && !(set >> slot & 1)) continue;
+                const point& from = pts[slot < in ? h.inner[slot] : h.on_boundary[static_cast<std::size_t>(next - 1)]];
+                std::int64_t best = std::numeric_limits<std::int64_t>::max();
+                if (next == m && set == full) best = term(from, pts[0]);
+                if (next < m)
+                    best = term(from, pts[h.on_boundary[static_cast<std::size_t>(next)]]) + h.least[h.index(set, next + 1, in)];
+                for (std::uint32_t u = 0; u < in; ++u)
+                    if (!(set >> u & 1))
+                        best = std::min(best, term(from, pts[h.inner[u]]) + h.least[h.index(set | 1u << u, next, u)]);
+                h.least[h.index(set, next, slot)] = best;
+            }
+    }
+    return h;
+}
