@@ -17,11 +17,7 @@
 // colours inside that subtree are then covered already and need no mask bit;
 // only the sets holding the whole subtree are counted.
 //
-// Cost: O(n * 2^R) time, R = colours left after the forced subtree is taken
-// (R <= K, and R <= half the vertices outside it); at most 28 bytes per vertex
-// (17 while counting) plus 4 KiB per live row, whatever K and the depth;
-// within one second n * 2^R up to about 3.5 * 10^8 (n = 3.5 * 10^5 at R = 10),
-// and n up to about 7 * 10^6 when few colours remain.
+// Cost: O(n 2^R) for R colours left after the forced subtree (R <= K), at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; n 2^R up to about 3.5 * 10^8 a second.
 #include <bit>
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,7 @@
 // Past a fixed number of remembered scores the motion's period steps a query
 // back into the remembered range instead, so memory stays bounded however
 // large the queries are.
-// Cost: one roll and one hash insertion per score up to 2^16 scores, then O(1)
-// per query; at most 1.5 MiB of scores; any query values, about 2 * 10^7
-// queries per second.
+// Cost: one roll and one insertion per score up to 2^16 scores, then O(1) per query; at most 1.5 MiB, any query value, about 2 * 10^7 queries a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>

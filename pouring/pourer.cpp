@@ -4,10 +4,7 @@
 // assignments of the targets. A triple reached by a pour has a vessel empty or
 // full, so it has one place in a compact count table (pour_states.hpp); the
 // start, whose count is 0, needs none.
-// Cost: O(total) to set up a zeroed table plus O(R) for R reachable triples,
-// six pours each; 16 bytes per unit of capacity of vessels 1 and 2 (dense,
-// totals up to 22 million), else about 11 bytes per reachable triple; about
-// 13 million reachable triples (4 million beyond the dense totals) in a second.
+// Cost: O(total + R) for R reachable triples, 16 bytes per unit of capacity of vessels 1 and 2 up to totals of 22 million, else about 11 per triple; about 13 million triples a second.
 #include <algorithm>
 #include <array>
 #include <cstddef>

@@ -2,10 +2,7 @@
 // targets sitting in any vessels. A state after a pour is an untouched amount
 // and one of 12 codes (pour_states.hpp); the search runs breadth-first over
 // those, each code on its own, and stops at the first match.
-// Cost: O(total) to set up a zeroed table plus O(V) for V visited codes, six
-// moves each; 16 bytes per unit of capacity of each vessel (dense, totals up
-// to 22 million), else about 11 bytes per visited code; about 18 million
-// visited codes (3.5 million beyond the dense totals) in a second.
+// Cost: O(total + V) for V visited codes, 16 bytes per unit of capacity up to totals of 22 million, else about 11 per code; about 18 million codes a second.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
