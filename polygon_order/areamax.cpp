@@ -62,6 +62,9 @@ struct order_search {
         }
     }
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class T>
+order_search(const std::vector<point>&, const completions<T>&, drawn_path) -> order_search<T>;
 
 // The order as printed: rotated to start at point 0, in the direction whose
 // second point is smaller.
