@@ -16,10 +16,12 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "seeded.hpp"
+#include "suite_programs.hpp"
 
 namespace {
 
@@ -405,26 +407,11 @@ bool has_shape(const entry& e, const std::string& shape) {
 
 }  // namespace
 
-// Every program the build makes.
-const char* const suite_programs[] = {
-#include "suite_programs.inc"
-};
-
 // The table and the build's list must name the same programs.
 bool programs_match_build() {
-    bool match = true;
-    for (const char* name : suite_programs)
-        if (std::none_of(std::begin(table), std::end(table), [&](const entry& e) { return std::strcmp(e.program, name) == 0; })) {
-            std::fprintf(stderr, "bench-gen: the build has %s, but no generator for it\n", name);
-            match = false;
-        }
-    for (const entry& e : table)
-        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
-                         [&](const char* name) { return std::strcmp(e.program, name) == 0; })) {
-            std::fprintf(stderr, "bench-gen: a generator for %s, which the build does not make\n", e.program);
-            match = false;
-        }
-    return match;
+    std::vector<std::string_view> names;
+    for (const entry& e : table) names.push_back(e.program);
+    return matches_build("bench-gen", "generator", names);
 }
 
 // A decimal argument; anything else ends the run with status 2.

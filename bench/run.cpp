@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -27,6 +28,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "suite_programs.hpp"
 
 namespace {
 
@@ -85,27 +88,11 @@ const std::vector<program> programs = {
      {{"b0", {1000000, 10000000}, {30000000}}, {"huge", {1000000, 10000000}, {30000000}}}},
 };
 
-// Every program the build makes, in its order.
-const char* const suite_programs[] = {
-#include "suite_programs.inc"
-};
-
-// The table above and the build's list must name the same programs; a
-// program added to the build needs its ladders here.
+// The table and the build's list must name the same programs.
 bool programs_match_build() {
-    bool match = true;
-    for (const char* name : suite_programs)
-        if (std::none_of(programs.begin(), programs.end(), [&](const program& p) { return std::strcmp(p.name, name) == 0; })) {
-            std::fprintf(stderr, "bench-run: the build has %s, but no ladder for it\n", name);
-            match = false;
-        }
-    for (const program& p : programs)
-        if (std::none_of(std::begin(suite_programs), std::end(suite_programs),
-                         [&](const char* name) { return std::strcmp(p.name, name) == 0; })) {
-            std::fprintf(stderr, "bench-run: a ladder for %s, which the build does not make\n", p.name);
-            match = false;
-        }
-    return match;
+    std::vector<std::string_view> names;
+    for (const program& p : programs) names.push_back(p.name);
+    return matches_build("bench-run", "ladder", names);
 }
 
 struct options {
