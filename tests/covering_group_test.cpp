@@ -338,7 +338,7 @@ std::string random_game(harness::rng& g, int size, const game_shape& shape) {
         // Some players stay silent, some report in two lines, keeping the line count.
         std::vector<int> silent, speakers = reporters;
         if (!chance(10)) speakers.erase(std::remove(speakers.begin(), speakers.end(), z), speakers.end());
-        std::shuffle(speakers.begin(), speakers.end(), g);
+        g.shuffle(speakers);
         int splits = chance(40) ? pick(0, static_cast<int>(speakers.size()) / 2) : 0;
         for (int i = 0; i < splits; ++i) silent.push_back(speakers[static_cast<std::size_t>(i)]);
         std::map<int, std::vector<int>> lists;
@@ -366,7 +366,7 @@ std::string random_game(harness::rng& g, int size, const game_shape& shape) {
         std::vector<std::pair<int, std::vector<int>>> out_lines;
         std::vector<int> talkers;
         for (auto& [x, list] : lists) {
-            std::shuffle(list.begin(), list.end(), g);
+            g.shuffle(list);
             if (is_silent(x)) continue;
             talkers.push_back(x);
         }
@@ -379,7 +379,7 @@ std::string random_game(harness::rng& g, int size, const game_shape& shape) {
             out_lines.push_back(std::move(rest));
         }
         while (out_lines.size() < static_cast<std::size_t>(std::max(lines, 0))) out_lines.push_back({pick(1, std::max(n, 1)), {}});
-        std::shuffle(out_lines.begin(), out_lines.end(), g);
+        g.shuffle(out_lines);
         for (auto& [x, list] : out_lines) {
             int shown = rough && chance(5) ? outside() : x;
             out << shown << ' ' << (list.empty() && chance(20) ? -pick(0, 2) : static_cast<int>(list.size()));
@@ -458,7 +458,7 @@ TEST(nightfall, stress_many_candidates_against_model) {
                             while (held[static_cast<std::size_t>(i)].size() < 3)
                                 held[static_cast<std::size_t>(i)].insert(static_cast<int>(harness::uniform(g, 0, m - 1)));
                         std::vector<int> order = range(0, m - 1);
-                        std::shuffle(order.begin(), order.end(), g);
+                        g.shuffle(order);
                         for (int t = 0; t < m; ++t)
                             held[static_cast<std::size_t>(c - m / 3 + 1 + t / 3)].insert(order[static_cast<std::size_t>(t)]);
                         return candidates_game(c, m, [&](int r) {

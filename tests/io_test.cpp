@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness.hpp"
 #include "io.hpp"
 
 namespace {
+
+using harness::show;
 
 enum class kind { i32, i64, u32, u64, word };
 const char* const kind_names[] = {"int32", "int64", "uint32", "uint64", "word"};
@@ -53,22 +55,6 @@ outcome read_kind(Source& in, kind k) {
     return {};
 }
 
-std::string show(const std::string& bytes) {
-    std::string s;
-    for (char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c >= 0x20 && c < 0x7f && c != '\\') {
-            s += static_cast<char>(c);
-        } else {
-            const char* hex = "0123456789abcdef";
-            s += "\\x";
-            s += hex[c >> 4];
-            s += hex[c & 15];
-        }
-    }
-    return s;
-}
-
 // Reads `kinds` from `input` both ways, for several block sizes; every
 // outcome and the unread remainder must agree.
 void expect_same_as_stream(const std::string& input, const std::vector<kind>& kinds) {
@@ -82,10 +68,10 @@ void expect_same_as_stream(const std::string& input, const std::vector<kind>& ki
         io::reader in(input, block);
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             const outcome got = read_kind(in, kinds[i]);
-            ASSERT_EQ(got, expected[i]) << "input \"" << show(input) << "\", block " << block << ", read " << i
+            ASSERT_EQ(got, expected[i]) << "input " << show(input) << ", block " << block << ", read " << i
                                         << " (" << kind_names[static_cast<int>(kinds[i])] << ")";
         }
-        EXPECT_EQ(show(in.rest()), show(expected_rest)) << "input \"" << show(input) << "\", block " << block;
+        EXPECT_EQ(show(in.rest()), show(expected_rest)) << "input " << show(input) << ", block " << block;
     }
 }
 
@@ -111,7 +97,7 @@ TEST(io_reader, tricky_tokens_as_the_stream_reads_them) {
 
 // Random streams of the bytes that matter, read as random kinds.
 TEST(io_reader, random_streams_as_the_stream_reads_them) {
-    std::mt19937_64 g(20261220);
+    seeded::rng g(20261220);
     const std::vector<std::string> pieces = {
         "0", "1", "7", "9", "42", "-", "+", " ", "\n", "\t", "\v", "\f", "\r", std::string(1, '\0'), "x", "a",
         ".", "/", ":", "\x80", "\xb0", "\xb9", "\xff", "12345678", "123456789", "4294967295", "4294967296", "2147483648", "9223372036854775808",
@@ -119,11 +105,11 @@ TEST(io_reader, random_streams_as_the_stream_reads_them) {
     };
     for (int iteration = 0; iteration < 20000; ++iteration) {
         std::string input;
-        const auto length = g() % 12;
-        for (std::uint64_t i = 0; i < length; ++i) input += pieces[g() % pieces.size()];
+        const auto length = g.below(12);
+        for (std::uint64_t i = 0; i < length; ++i) input += pieces[g.below(pieces.size())];
         std::vector<kind> kinds;
-        const auto reads = 1 + g() % 6;
-        for (std::uint64_t i = 0; i < reads; ++i) kinds.push_back(static_cast<kind>(g() % 5));
+        const auto reads = 1 + g.below(6);
+        for (std::uint64_t i = 0; i < reads; ++i) kinds.push_back(static_cast<kind>(g.below(5)));
         expect_same_as_stream(input, kinds);
         if (testing::Test::HasFatalFailure()) return;
     }
