@@ -14,6 +14,7 @@
 
 #include "io.hpp"
 #include "pour_states.hpp"
+#include "wrapping.hpp"
 
 using pouring::state;
 
@@ -24,14 +25,10 @@ struct input {
     std::int32_t n1 = 0, n2 = 0, n3 = 0, a1 = 0, a2 = 0, a3 = 0, b1 = 0, b2 = 0, b3 = 0;
 };
 
-// 32-bit signed sums and differences that wrap: input outside the guarantees
-// (amounts above capacity, negative values) can leave the signed range.
-std::int32_t wrap_add(std::int32_t u, std::int32_t v) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u) + static_cast<std::uint32_t>(v));
-}
-std::int32_t wrap_sub(std::int32_t u, std::int32_t v) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u) - static_cast<std::uint32_t>(v));
-}
+// Sums and differences wrap: input outside the guarantees (amounts above
+// capacity, negative values) can leave the signed range.
+using wrapping::add;
+using wrapping::sub;
 
 pouring::amounts bits_of(const triple& v) {
     return {static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]), static_cast<std::uint32_t>(v[2])};
@@ -49,12 +46,12 @@ struct vessels {
 // One pour from vessel `from` into vessel `to`: the source empties when it
 // holds less than the free space (signed), otherwise the destination fills.
 triple pour(const vessels& p, triple v, std::size_t from, std::size_t to) {
-    const std::int32_t space = wrap_sub(p.n[to], v[to]);
+    const std::int32_t space = sub(p.n[to], v[to]);
     if (v[from] < space) {
-        v[to] = wrap_add(v[to], v[from]);
+        v[to] = add(v[to], v[from]);
         v[from] = 0;
     } else {
-        v[from] = wrap_sub(v[from], space);
+        v[from] = sub(v[from], space);
         v[to] = p.n[to];
     }
     return v;
@@ -82,9 +79,9 @@ struct place {
 // Records every new triple one pour away from v, d pours from the start.
 void discover_from(const vessels& p, const triple& v, std::int32_t d, pouring::count_table& s,
                    std::deque<place>& q) {
-    const auto next = static_cast<std::uint32_t>(wrap_add(d, 1));
+    const auto next = static_cast<std::uint32_t>(add(d, 1));
     for (const auto& [to, from] : pours) {
-        if (wrap_sub(p.n[to], v[to]) == 0) continue;  // a full destination receives nothing
+        if (sub(p.n[to], v[to]) == 0) continue;  // a full destination receives nothing
         const triple w = pour(p, v, from, to);
         if (!fits(p, w)) continue;
         const state t = *pouring::lowest_state(bits_of(w), bits_of(p.n));  // a pour leaves a boundary
@@ -115,7 +112,7 @@ std::int32_t least_pours(const input& x) {
     for (const triple& t : assignments)
         if (t == start) return 0;
     // Every pour keeps the total (modulo 2^32), so targets of another total are never met.
-    if (wrap_add(wrap_add(x.b1, x.b2), x.b3) != wrap_add(wrap_add(x.a1, x.a2), x.a3)) return -1;
+    if (add(add(x.b1, x.b2), x.b3) != add(add(x.a1, x.a2), x.a3)) return -1;
 
     const vessels p{{x.n1, x.n2, x.n3}, std::int64_t{x.a1} + x.a2 + x.a3};
     const std::int64_t top = p.total < 0 ? -1 : std::min<std::int64_t>(p.total, INT32_MAX);

@@ -7,17 +7,12 @@
 #include <deque>
 
 #include "io.hpp"
+#include "wrapping.hpp"
 
-// 64-bit arithmetic that wraps: computed unsigned, converted back.
-std::int64_t wrap_add(std::int64_t x, std::int64_t y) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(y));
-}
-std::int64_t wrap_sub(std::int64_t x, std::int64_t y) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(y));
-}
-std::int64_t wrap_mul(std::int64_t x, std::int64_t y) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(y));
-}
+// The total and the counts wrap at 64 bits.
+using wrapping::add;
+using wrapping::mul;
+using wrapping::sub;
 
 // The service's state. Every step appends one group and only the front one
 // leaves, so the groups belong to the consecutive steps h, h + 1, ... and their
@@ -42,21 +37,21 @@ struct backlog {
         std::int64_t served = 0;
         while (served < b && h <= i) {
             if (q.empty()) {
-                if (wrap_sub(b, served) > 0) {
+                if (sub(b, served) > 0) {
                     h = i + 1;
                     return;
                 }
                 q.push_back(0);
             }
-            std::int64_t v = q.front(), r = wrap_sub(b, served), w = i - h + 1;
+            std::int64_t v = q.front(), r = sub(b, served), w = i - h + 1;
             if (r <= v) {  // the step ends inside this group, or exactly at its end
-                q.front() = wrap_sub(v, r);
+                q.front() = sub(v, r);
                 if (q.front() == 0) pop();
-                ans = wrap_add(ans, wrap_mul(r, w));
+                ans = add(ans, mul(r, w));
                 served = b;
             } else {
-                ans = wrap_add(ans, wrap_mul(v, w));
-                served = wrap_add(served, v);
+                ans = add(ans, mul(v, w));
+                served = add(served, v);
                 pop();
             }
         }
@@ -77,7 +72,7 @@ struct backlog {
             std::uint64_t t = static_cast<std::uint64_t>(std::min(v / b, n - i));
             std::uint64_t w = static_cast<std::uint64_t>(i - h + 1);
             std::uint64_t tri = t % 2 == 0 ? t / 2 * (t - 1) : (t - 1) / 2 * t;
-            ans = wrap_add(ans, wrap_mul(b, static_cast<std::int64_t>(t * w + tri)));
+            ans = add(ans, mul(b, static_cast<std::int64_t>(t * w + tri)));
             q.front() = v - static_cast<std::int64_t>(t) * b;
             if (q.front() == 0) pop();
             i += static_cast<std::int64_t>(t);
@@ -94,7 +89,7 @@ std::int64_t total_waiting(io::reader& in) {
         for (; i < s.n && in; ++i) {
             std::int64_t x = 0;
             in >> x;
-            s.ans = wrap_add(s.ans, wrap_mul(x, wrap_add(s.n - i, 1)));
+            s.ans = add(s.ans, mul(x, add(s.n - i, 1)));
         }
     } else {
         for (; i < s.n && in; ++i) {
@@ -106,7 +101,7 @@ std::int64_t total_waiting(io::reader& in) {
         s.drain(i);
     }
     for (std::int64_t v : s.q) {
-        s.ans = wrap_add(s.ans, wrap_mul(v, wrap_add(s.n - s.h, 1)));
+        s.ans = add(s.ans, mul(v, add(s.n - s.h, 1)));
         ++s.h;
     }
     return s.ans;
