@@ -28,6 +28,10 @@
 #include "point.hpp"
 #include "polygon.hpp"
 
+namespace {
+
+using namespace polygon;
+
 // The plain search over orders from point 0, for any points. `path` holds the
 // order so far; sides run between its consecutive entries.
 template <class T>
@@ -172,7 +176,7 @@ struct hull_search {
     }
 };
 
-// Today's walk over all n! orders: every pair of sides but neighbours tested.
+// The walk over all n! orders: every pair of sides but neighbours tested.
 std::vector<std::uint32_t> exhaustive(const points_read& p) {
     std::vector<std::uint32_t> best_order;
     std::int64_t best = -1;
@@ -247,5 +251,7 @@ void solve(const points_read& p, io::writer& out) {
 }
 
 void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)

@@ -15,6 +15,10 @@
 #include "point.hpp"
 #include "polygon.hpp"
 
+namespace {
+
+using namespace polygon;
+
 // The lexicographically first order from point 0 whose sum is +best or -best.
 template <class T>
 std::vector<std::uint32_t> first_best_order(const completions<T>& c, const std::vector<point>& pts,
@@ -36,7 +40,7 @@ std::vector<std::uint32_t> first_best_order(const completions<T>& c, const std::
     return order;
 }
 
-// Today's walk over all n! orders: the first strictly largest |wrapped sum|.
+// The walk over all n! orders: the first strictly largest |wrapped sum|.
 std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) {
     std::vector<std::uint32_t> best_order;
     best = 0;
@@ -73,5 +77,7 @@ void solve(const points_read& p, io::writer& out) {
 }
 
 void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)

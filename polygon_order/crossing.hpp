@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "point.hpp"
-#include "polygon.hpp"
+
+namespace polygon {
 
 // Twice the signed area of the triangle p, q, r; only its sign is used.
 inline std::int64_t orientation(const point& p, const point& q, const point& r) {
@@ -95,3 +96,5 @@ struct drawn_path {
     }
     void pop() { points.pop_back(); }
 };
+
+}  // namespace polygon

@@ -14,6 +14,8 @@
 #include "point.hpp"
 #include "polygon.hpp"
 
+namespace polygon {
+
 // Positions along the hull boundary, anticlockwise, of the corners and of the
 // points on hull sides; -1 for the others. A simple polygon meets the boundary
 // points in their cyclic order (two paths inside the hull cannot join
@@ -221,3 +223,5 @@ inline hull_completions build_hull_completions(const std::vector<point>& pts, co
     }
     return h;
 }
+
+}  // namespace polygon

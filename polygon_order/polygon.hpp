@@ -13,9 +13,7 @@
 #include "io.hpp"
 #include "point.hpp"
 
-// Coordinate arithmetic wraps at 64 bits: done unsigned, read back as signed.
-inline std::uint64_t as_u(std::int64_t v) { return static_cast<std::uint64_t>(v); }
-inline std::int64_t as_s(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+namespace polygon {
 
 // The instance: `count` points numbered from 0. Reading stops at the first token
 // that cannot be read; the points after it are (0, 0) and are not stored, so
@@ -212,3 +210,5 @@ inline void write_input_order(io::writer& out, std::uint32_t count) {
     out << '\n';
     out.flush();
 }
+
+}  // namespace polygon
