@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "hash_mix.hpp"
+
 namespace seeded {
 
 struct rng {
@@ -17,7 +19,7 @@ struct rng {
     explicit rng(std::uint64_t seed) : state(seed) {}
 
     std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        std::uint64_t z = (state += hash_mix::golden);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
