@@ -200,7 +200,7 @@ TEST(areamax_alt, stress_against_naive) {
                     {harness::program_side("areamax-alt"), harness::model_side("naive", naive_areamax_alt)});
 }
 
-// Today's method, kept as the model of both programs: every order of the numbered
+// The exhaustive walk, kept as the model of both programs: every order of the numbered
 // points in lexicographic order, the wrapping trapezoid sum, and for `areamax`
 // the crossing test of every pair of non-neighbouring sides.
 struct wpt {
@@ -233,7 +233,7 @@ bool crossing(wpt a, wpt b, wpt c, wpt d) {
 
 // The first order of strictly largest doubled area; `test_crossings` drops
 // orders with a crossing, and best starts at -1 then instead of 0.
-std::vector<int> todays_order(const std::vector<wpt>& p, bool test_crossings, std::int64_t& best) {
+std::vector<int> walk_order(const std::vector<wpt>& p, bool test_crossings, std::int64_t& best) {
     const std::size_t n = p.size();
     std::vector<int> order(n), best_order;
     std::iota(order.begin(), order.end(), 0);
@@ -259,15 +259,15 @@ std::vector<int> todays_order(const std::vector<wpt>& p, bool test_crossings, st
     return best_order;
 }
 
-std::string todays_areamax(const std::string& input) {
+std::string walk_areamax(const std::string& input) {
     std::int64_t best = 0;
-    std::vector<int> order = todays_order(parse_like_a_stream(input), true, best);
+    std::vector<int> order = walk_order(parse_like_a_stream(input), true, best);
     return best < 0 ? "No\n" : "Yes\n" + numbers(order);
 }
 
-std::string todays_areamax_alt(const std::string& input) {
+std::string walk_areamax_alt(const std::string& input) {
     std::int64_t best = 0;
-    std::vector<int> order = todays_order(parse_like_a_stream(input), false, best);
+    std::vector<int> order = walk_order(parse_like_a_stream(input), false, best);
     return std::to_string(best >> 1) + (best & 1 ? ".5" : "") + "\n" + numbers(order);
 }
 
@@ -357,23 +357,23 @@ std::string distinct_points(harness::rng& g, int size) {
     return with_count(p);
 }
 
-TEST(areamax, distinct_points_against_todays_method) {
+TEST(areamax, distinct_points_against_the_walk) {
     harness::stress({.seed = 184, .iterations = 800, .max_size = 9}, distinct_points,
-                    {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
 }
 
-TEST(areamax, stress_against_todays_method) {
+TEST(areamax, stress_against_the_walk) {
     harness::stress({.seed = 181, .iterations = 1500, .max_size = 9}, varied_points,
-                    {harness::program_side("areamax"), harness::model_side("today", todays_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
 }
 
-TEST(areamax_alt, stress_against_todays_method) {
+TEST(areamax_alt, stress_against_the_walk) {
     harness::stress({.seed = 182, .iterations = 1500, .max_size = 9}, varied_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("today", todays_areamax_alt)});
+                    {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)});
 }
 
 // Every multiset of up to five points of the 3 x 3 grid, in sorted input order.
-TEST(areamax, every_small_grid_multiset_as_today) {
+TEST(areamax, every_small_grid_multiset_as_the_walk) {
     std::vector<wpt> grid;
     for (std::int64_t x = 0; x < 3; ++x)
         for (std::int64_t y = 0; y < 3; ++y) grid.push_back({x, y});
@@ -393,7 +393,7 @@ TEST(areamax, every_small_grid_multiset_as_today) {
             const std::string input = with_count(p);
             for (const char* program : {"areamax", "areamax-alt"}) {
                 const std::string got = harness::run(program, input).out;
-                const std::string want = program == std::string("areamax") ? todays_areamax(input) : todays_areamax_alt(input);
+                const std::string want = program == std::string("areamax") ? walk_areamax(input) : walk_areamax_alt(input);
                 if (got != want && failures++ < 3)
                     ADD_FAILURE() << program << " on " << harness::show(input) << ": " << harness::show(got)
                                   << " instead of " << harness::show(want);
