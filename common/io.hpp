@@ -9,13 +9,15 @@
 // from memory (tests and fuzzing).
 //
 // The writer keeps output until flush(), until its buffer fills, or until its
-// end. A reader tied to a writer flushes it before each read() of more input,
+// end. A write that fails ends the program at once with status 0: the
+// answer can no longer reach anyone. A reader tied to a writer flushes it before each read() of more input,
 // so an answer never waits in the buffer while the program waits for input,
 // and answers to queries already in memory leave in one write.
 //
 // Cost: reading and writing run at memory speed; 64 KiB buffers each.
 #pragma once
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <bit>
@@ -34,6 +36,14 @@ namespace io {
 // Whether standard input is tied to standard output.
 inline constexpr bool tied = true;
 inline constexpr bool untied = false;
+
+// A descriptor left non-blocking by whoever started the program: wait until it
+// can take or give bytes instead of taking "not now" for the end.
+inline void wait_until_ready(int fd, short events) {
+    pollfd p{fd, events, 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 class writer {
 public:
@@ -112,8 +122,14 @@ private:
             const ssize_t w = ::write(fd_, p, n);
             if (w < 0) {
                 if (errno == EINTR) continue;
-                fd_ = -1;  // the reader is gone: drop the rest, as a failed stream does
-                return;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                    wait_until_ready(fd_, POLLOUT);
+                    continue;
+                }
+                // The output is gone (a closed pipe with SIGPIPE ignored, a
+                // full disk): whatever is left to compute could only be
+                // thrown away, so the run ends here, with status 0 as always.
+                ::_exit(0);
             }
             p += w;
             n -= static_cast<std::size_t>(w);
@@ -324,6 +340,10 @@ private:
         for (;;) {
             const ssize_t got = ::read(fd_, store_.data(), block_);
             if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                wait_until_ready(fd_, POLLIN);
+                continue;
+            }
             if (got <= 0) {
                 at_end_ = true;
                 return false;

@@ -4,13 +4,22 @@
 // fuzz/regressions/<program>/ that once crashed, hung or ate memory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.hpp"
@@ -140,6 +149,73 @@ TEST(regressions, every_folder_names_a_built_program) {
         EXPECT_TRUE(std::any_of(std::begin(programs), std::end(programs),
                                 [&](const program_info& p) { return name == p.name; }))
             << "regression folder of no program: " << entry.path();
+    }
+}
+
+// Runs `program` with `input` and its standard output a pipe nobody reads
+// (the reading end closed before the start), SIGPIPE ignored as the caller
+// left it. Gives what it wrote to standard error and its wait status, or
+// kills it and says so after the time limit.
+struct closed_output_run {
+    std::string err;
+    int status = -1;
+    bool timed_out = false;
+};
+
+closed_output_run run_with_closed_output(const char* program, const std::string& input) {
+    closed_output_run r;
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return r;
+    close(out[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (int fd : {in[0], in[1], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    const std::string path = harness::program_path(program);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    sigaction(SIGPIPE, &before, nullptr);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]), close(out[1]), close(err[1]);
+    if (spawned == 0 && write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) r.err = "input not taken";
+    close(in[1]);
+    if (spawned != 0) {
+        close(err[0]);
+        return r;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(harness::time_limit());
+    while (waitpid(pid, &r.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &r.status, 0);
+            r.timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    char buf[4096];
+    for (ssize_t got; (got = read(err[0], buf, sizeof buf)) > 0;) r.err.append(buf, static_cast<std::size_t>(got));
+    close(err[0]);
+    return r;
+}
+
+// With nobody left to read the answer, the run ends at once with status 0 and
+// nothing on standard error, instead of formatting what nobody reads: the
+// order line of 2^31 - 1 points at one position would take minutes.
+TEST(closed_output, ends_the_run_at_once) {
+    for (const char* program : {"areamax", "areamax-alt"}) {
+        SCOPED_TRACE(program);
+        const closed_output_run r = run_with_closed_output(program, "2147483647\n");
+        EXPECT_FALSE(r.timed_out) << "killed after the time limit";
+        ASSERT_TRUE(WIFEXITED(r.status)) << "wait status " << r.status;
+        EXPECT_EQ(WEXITSTATUS(r.status), 0);
+        EXPECT_EQ(r.err, "");
     }
 }
 
