@@ -135,6 +135,11 @@ TEST(io_writer, integers_and_bytes_as_the_stream_writes_them) {
         out << big;
         stream << big;
         for (int i = 0; i < 100000; ++i) out << i, stream << i;
+        // A fill that runs past the buffer's end, not at a buffer boundary.
+        out << 'f';
+        stream << 'f';
+        out.fill('g', 200001);
+        stream << std::string(200001, 'g');
     }
     EXPECT_EQ(sink, stream.str());
 }

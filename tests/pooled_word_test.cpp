@@ -25,6 +25,8 @@ TEST(lexsmall, table) {
         // A sort that visits 0x80 twice writes past the pool.
         {"a dozen 0x80 bytes in each word", "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80zz \x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80",
          "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80"},
+        // One more byte than the writer's buffer holds, written by one fill.
+        {"a word longer than the output buffer", std::string(65537, 'a') + " b", std::string(65537, 'a')},
     });
 }
 
