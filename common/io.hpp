@@ -9,10 +9,11 @@
 // from memory (tests and fuzzing).
 //
 // The writer keeps output until flush(), until its buffer fills, or until its
-// end. A write that fails ends the program at once with status 0: the
-// answer can no longer reach anyone. A reader tied to a writer flushes it before each read() of more input,
-// so an answer never waits in the buffer while the program waits for input,
-// and answers to queries already in memory leave in one write.
+// end. A write that fails ends the program at once with status 0: the answer
+// can no longer reach anyone. A reader tied to a writer flushes it before
+// each read() of more input, so an answer never waits in the buffer while the
+// program waits for input, and answers to queries already in memory leave in
+// one write.
 //
 // Cost: reading and writing run at memory speed; 64 KiB buffers each.
 #pragma once
@@ -39,7 +40,8 @@ inline constexpr bool untied = false;
 
 // A descriptor left non-blocking by whoever started the program: wait until it
 // can take or give bytes instead of taking "not now" for the end.
-inline void wait_until_ready(int fd, short events) {
+// Out of line and cold: it must not weigh on the reading loop it sits in.
+[[gnu::cold, gnu::noinline]] inline void wait_until_ready(int fd, short events) {
     pollfd p{fd, events, 0};
     while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
     }
@@ -279,37 +281,12 @@ private:
         // Largest magnitude that fits; a negative signed value may go one further.
         constexpr auto type_max = static_cast<U>(std::numeric_limits<T>::max());
         const U limit = std::is_signed_v<T> && negative ? static_cast<U>(type_max + 1u) : type_max;
-        // magnitude * 10 + d stays within limit while magnitude < cap, or
-        // magnitude == cap and d <= last.
-        const U cap = static_cast<U>(limit / 10u), last = static_cast<U>(limit % 10u);
         U magnitude = 0;
-        bool any_digit = false, overflow = false;
-        // Most tokens are short and lie inside the bytes at hand: their first
-        // eight digits are taken at once. Eight digits fit any width, so the
-        // careful loop below only sees a ninth digit and beyond.
-        if (const int k = leading_digits(); k > 0) {
-            magnitude = static_cast<U>(eight_digits_value(k));
-            pos_ += k;
-            any_digit = true;
-            if (k < 8) goto converted;
-        }
-        for (;;) {
-            const char* p = pos_;
-            while (p < end_ && is_digit(static_cast<unsigned char>(*p))) {
-                const auto d = static_cast<U>(*p - '0');
-                ++p;
-                if (magnitude < cap || (magnitude == cap && d <= last)) {
-                    magnitude = static_cast<U>(magnitude * 10u + d);
-                } else {
-                    overflow = true;
-                    magnitude = cap + 1u;  // stays out of range for the digits to come
-                }
-            }
-            any_digit = any_digit || p != pos_;
-            pos_ = p;
-            if (pos_ < end_ || !refill()) break;
-        }
-    converted:
+        const int leading = take_leading_digits(magnitude);
+        bool any_digit = leading > 0, overflow = false;
+        // Eight digits fit any width, so only a ninth digit and beyond, or a
+        // token at the end of the bytes at hand, needs the careful loop.
+        if (leading == 0 || leading == 8) overflow = take_more_digits(magnitude, any_digit, limit);
         if (!any_digit) {
             good_ = false;
             v = 0;
@@ -320,6 +297,43 @@ private:
             v = static_cast<T>(negative ? static_cast<U>(0u - magnitude) : magnitude);
         }
         return true;
+    }
+
+    // Most tokens are short and lie inside the bytes at hand: their first
+    // eight digits are taken at once. Returns how many were taken.
+    template <class U>
+    int take_leading_digits(U& magnitude) {
+        const int k = leading_digits();
+        if (k > 0) {
+            magnitude = static_cast<U>(eight_digits_value(k));
+            pos_ += k;
+        }
+        return k;
+    }
+
+    // Digit by digit, across refills; true when the value passes limit.
+    // magnitude * 10 + digit stays within limit while magnitude < cap, or
+    // magnitude == cap and digit <= last.
+    template <class U>
+    bool take_more_digits(U& magnitude, bool& any_digit, U limit) {
+        const U cap = static_cast<U>(limit / 10u), last = static_cast<U>(limit % 10u);
+        bool overflow = false;
+        for (;;) {
+            const char* p = pos_;
+            while (p < end_ && is_digit(static_cast<unsigned char>(*p))) {
+                const auto digit = static_cast<U>(*p - '0');
+                ++p;
+                if (magnitude < cap || (magnitude == cap && digit <= last)) {
+                    magnitude = static_cast<U>(magnitude * 10u + digit);
+                } else {
+                    overflow = true;
+                    magnitude = cap + 1u;  // stays out of range for the digits to come
+                }
+            }
+            any_digit = any_digit || p != pos_;
+            pos_ = p;
+            if (pos_ < end_ || !refill()) return overflow;
+        }
     }
 
     // Makes more bytes available; false at the end of input.
