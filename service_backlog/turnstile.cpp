@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <deque>
 
+#include "full_steps.hpp"
 #include "io.hpp"
 #include "wrapping.hpp"
+
+namespace {
 
 // The total and the counts wrap at 64 bits.
 using wrapping::add;
@@ -15,43 +18,43 @@ using wrapping::mul;
 using wrapping::sub;
 
 // The service's state. Every step appends one group and only the front one
-// leaves, so the groups belong to the consecutive steps h, h + 1, ... and their
-// arrival steps need no storage.
+// leaves, so the groups belong to the consecutive steps front_step,
+// front_step + 1, ... and their arrival steps need no storage.
 struct backlog {
     std::int64_t n = 0, b = 0;     // steps, items served per step
     std::int64_t ans = 0;          // total waiting so far, wrapping
     std::deque<std::int64_t> q;    // remaining counts of the waiting groups, front first
-    std::int64_t h = 0;            // arrival step of the front group
+    std::int64_t front_step = 0;   // arrival step of the front group
 
     void pop() {
         q.pop_front();
-        ++h;
+        ++front_step;
     }
 
     // Step i's service: up to b items from the front, each charged i - j + 1. The
-    // queue holds the groups of steps h to i; once the input has ended, the empty
-    // groups of the later steps are not stored. With capacity left they are all
-    // taken at no charge; only when the capacity left has wrapped below zero (after
-    // negative counts) is one made and served by the same rules.
+    // queue holds the groups of steps front_step to i; once the input has ended,
+    // the empty groups of the later steps are not stored. With capacity left they
+    // are all taken at no charge; only when the capacity left has wrapped below
+    // zero (after negative counts) is one made and served by the same rules.
     void serve(std::int64_t i) {
         std::int64_t served = 0;
-        while (served < b && h <= i) {
+        while (served < b && front_step <= i) {
             if (q.empty()) {
                 if (sub(b, served) > 0) {
-                    h = i + 1;
+                    front_step = i + 1;
                     return;
                 }
                 q.push_back(0);
             }
-            std::int64_t v = q.front(), r = sub(b, served), w = i - h + 1;
-            if (r <= v) {  // the step ends inside this group, or exactly at its end
-                q.front() = sub(v, r);
+            const std::int64_t front = q.front(), room = sub(b, served), weight = i - front_step + 1;
+            if (room <= front) {  // the step ends inside this group, or exactly at its end
+                q.front() = sub(front, room);
                 if (q.front() == 0) pop();
-                ans = add(ans, mul(r, w));
+                ans = add(ans, mul(room, weight));
                 served = b;
             } else {
-                ans = add(ans, mul(v, w));
-                served = add(served, v);
+                ans = add(ans, mul(front, weight));
+                served = add(served, front);
                 pop();
             }
         }
@@ -63,19 +66,17 @@ struct backlog {
     // stored group takes the empty ones free, and so does every later step.
     void drain(std::int64_t i) {
         while (i < n && !q.empty()) {
-            std::int64_t v = q.front();
-            if (v < b) {
+            const std::int64_t front = q.front();
+            if (front < b) {
                 serve(i++);
                 continue;
             }
-            // t full steps at the weights w .. w + t - 1: b * (t w + t (t - 1) / 2).
-            std::uint64_t t = static_cast<std::uint64_t>(std::min(v / b, n - i));
-            std::uint64_t w = static_cast<std::uint64_t>(i - h + 1);
-            std::uint64_t tri = t % 2 == 0 ? t / 2 * (t - 1) : (t - 1) / 2 * t;
-            ans = add(ans, mul(b, static_cast<std::int64_t>(t * w + tri)));
-            q.front() = v - static_cast<std::int64_t>(t) * b;
+            const auto steps = static_cast<std::uint64_t>(std::min(front / b, n - i));
+            const auto weight = static_cast<std::uint64_t>(i - front_step + 1);
+            ans = add(ans, mul(b, static_cast<std::int64_t>(service_backlog::full_steps_weight(steps, weight))));
+            q.front() = front - static_cast<std::int64_t>(steps) * b;
             if (q.front() == 0) pop();
-            i += static_cast<std::int64_t>(t);
+            i += static_cast<std::int64_t>(steps);
         }
     }
 };
@@ -100,9 +101,9 @@ std::int64_t total_waiting(io::reader& in) {
         }
         s.drain(i);
     }
-    for (std::int64_t v : s.q) {
-        s.ans = add(s.ans, mul(v, add(s.n - s.h, 1)));
-        ++s.h;
+    for (std::int64_t left : s.q) {
+        s.ans = add(s.ans, mul(left, add(s.n - s.front_step, 1)));
+        ++s.front_step;
     }
     return s.ans;
 }
@@ -110,5 +111,7 @@ std::int64_t total_waiting(io::reader& in) {
 void run(io::reader& in, io::writer& out) {
     out << total_waiting(in);  // no line end
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "full_steps.hpp"
 #include "io.hpp"
+
+namespace {
 
 struct service {
     std::uint32_t n = 0, b = 0;       // steps, items served per step
@@ -42,12 +45,9 @@ std::uint64_t total_waiting(service input) {
         if (h == end) break;  // empty, and nothing more arrives (i >= m)
         std::uint32_t v = a[h];
         if (v > b) {
-            // The front group fills the next t steps whole (at the weights
-            // w .. w + t - 1), or the steps run out: b * (t w + t (t - 1) / 2).
-            std::uint64_t t = std::min((v - 1) / b, n - i);
-            std::uint64_t w = i - h + 1;
-            std::uint64_t tri = t % 2 == 0 ? t / 2 * (t - 1) : (t - 1) / 2 * t;
-            total += b * (t * w + tri);
+            // The front group fills the next t steps whole, or the steps run out.
+            const std::uint64_t t = std::min((v - 1) / b, n - i);
+            total += b * service_backlog::full_steps_weight(t, i - h + 1);
             a[h] = static_cast<std::uint32_t>(v - t * b);
             i += static_cast<std::uint32_t>(t);
             continue;
@@ -76,5 +76,7 @@ std::uint64_t total_waiting(service input) {
 void run(io::reader& in, io::writer& out) {
     out << static_cast<std::int64_t>(total_waiting(read_service(in))) << '\n';
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)
