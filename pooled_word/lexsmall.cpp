@@ -10,6 +10,8 @@
 
 #include "io.hpp"
 
+namespace {
+
 // How often each byte occurs in both words, and the length of a.
 struct pool {
     std::uint64_t count[256] = {};
@@ -43,5 +45,7 @@ void write_smallest_word(const pool& p, io::writer& out) {
 void run(io::reader& in, io::writer& out) {
     write_smallest_word(read_pool(in), out);  // no line end
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)

@@ -1,3 +1,5 @@
+// maskfold on case tables, and against a count over every vertex set and the
+// programme over colour masks on seeded random, spoiled and many-coloured trees.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Child processes with exact bytes in and out, timed out by a deadline, and the
+// case tables and stress runs built on them.
 #include "harness.hpp"
 
 #include <gtest/gtest.h>

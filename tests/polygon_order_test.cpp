@@ -1,3 +1,5 @@
+// areamax and areamax-alt against the exhaustive walk over every order and a
+// naive model, on case tables, seeded random points and every small grid multiset.
 #include <gtest/gtest.h>
 
 #include <algorithm>

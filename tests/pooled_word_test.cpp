@@ -1,3 +1,4 @@
+// lexsmall on a case table and against a greedy model on seeded random words.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// turnstile and turnstile-alt on case tables and an interactive exchange, and
+// against a queue model on seeded random arrivals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
