@@ -34,7 +34,16 @@
 
 namespace io {
 
-// Whether standard input is tied to standard output.
+// Whether standard input is tied to standard output, that is, whether the
+// reader flushes the writer before each read() of more input.
+//
+// The rule: a program is tied exactly when it writes before its last read,
+// as the programs that answer queries do, so that no answer waits in the
+// buffer while the program waits for the next query. A program that writes
+// only after its last read is untied: a tie could never flush anything there.
+// Everything written is handed over when the run ends, so an explicit flush()
+// stands only where bytes must leave earlier than that; each one says why it
+// is part of its program's behaviour.
 inline constexpr bool tied = true;
 inline constexpr bool untied = false;
 
