@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "io.hpp"
 #include "seeded.hpp"
 #include "suite_programs.hpp"
 
@@ -31,45 +32,7 @@ __extension__ typedef unsigned __int128 u128;  // no pedantic warning
 
 using seeded::rng;
 
-// Buffered writer for standard output.
-struct writer {
-    std::string buf;
-    writer() { buf.reserve(1 << 20); }
-    ~writer() { flush(); }
-    void flush() {
-        if (!buf.empty()) std::fwrite(buf.data(), 1, buf.size(), stdout);
-        buf.clear();
-    }
-    void room() {
-        if (buf.size() >= (1u << 20)) flush();
-    }
-    writer& u(u64 v) {
-        char t[24];
-        int k = 0;
-        for (; v >= 10; v /= 10) t[k++] = static_cast<char>('0' + v % 10);
-        t[k++] = static_cast<char>('0' + v);
-        while (k > 0) buf.push_back(t[--k]);
-        room();
-        return *this;
-    }
-    writer& i(i64 v) {
-        if (v < 0) {
-            buf.push_back('-');
-            return u(0 - static_cast<u64>(v));
-        }
-        return u(static_cast<u64>(v));
-    }
-    writer& c(char ch) {
-        buf.push_back(ch);
-        return *this;
-    }
-    writer& sp() { return c(' '); }
-    writer& nl() {
-        c('\n');
-        room();
-        return *this;
-    }
-};
+using io::writer;
 
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "bench-gen: %s\n", why.c_str());
@@ -108,8 +71,8 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
     } else {
         fail("unknown shape " + shape);
     }
-    w.u(n).nl();
-    for (auto [x, y] : pts) w.i(x).sp().i(y).nl();
+    w << n << '\n';
+    for (auto [x, y] : pts) w << x << ' ' << y << '\n';
 }
 
 // --- rise-and-fall runs: n values, n assignments ---------------------------
@@ -139,9 +102,9 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
     } else {
         fail("unknown shape " + shape);
     }
-    w.u(n).nl();
-    for (u64 k = 0; k < n; ++k) w.i(v[k]).c(k + 1 < n ? ' ' : '\n');
-    w.u(n).nl();
+    w << n << '\n';
+    for (u64 k = 0; k < n; ++k) w << v[k] << (k + 1 < n ? ' ' : '\n');
+    w << n << '\n';
     // A value above (or below) both neighbours turns the steps next to p.
     auto above = [&](u64 p) {
         i64 m = v[p];
@@ -178,7 +141,7 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
             while (!fits(p, x)) x = g.range(-big, big);
         }
         v[p] = x;
-        w.u(p + 1).sp().i(x).nl();
+        w << p + 1 << ' ' << x << '\n';
     }
 }
 
@@ -195,9 +158,9 @@ void pouring(u64 c, const std::string& shape, rng&, writer& w) {
         g = (u64{1} << 31) / (3 * c + 1);  // same states, amounts scaled far past a dense table
     else if (shape != "dense")
         fail("unknown shape " + shape);
-    w.u(g * c).sp().u(g * (c - 1)).sp().u(g * 2 * c).nl();
-    w.u(g * c).sp().u(g * (c - 1)).sp().u(0).nl();
-    w.u(g).sp().u(g).sp().u(g * (2 * c - 3)).nl();
+    w << g * c << ' ' << g * (c - 1) << ' ' << g * 2 * c << '\n';
+    w << g * c << ' ' << g * (c - 1) << ' ' << u64{0} << '\n';
+    w << g << ' ' << g << ' ' << g * (2 * c - 3) << '\n';
 }
 
 // --- covering groups: s candidates ------------------------------------------
@@ -226,7 +189,7 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
     // id[0 .. s) never leave; id[s + r] leaves at the end of round r.
     std::vector<std::vector<u64>> lines;
     std::vector<u64> pick;
-    w.u(players).sp().u(m).nl();
+    w << players << ' ' << m << '\n';
     for (u64 r = 0; r < m; ++r) {
         const u64 z = id[s + r];
         pick.clear();
@@ -250,11 +213,11 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
         }
         g.shuffle(lines);
         for (const auto& l : lines) {
-            w.u(l[0]).sp().u(l.size() - 1);
-            for (std::size_t k = 1; k < l.size(); ++k) w.sp().u(l[k]);
-            w.nl();
+            w << l[0] << ' ' << u64{l.size() - 1};
+            for (std::size_t k = 1; k < l.size(); ++k) w << ' ' << l[k];
+            w << '\n';
         }
-        w.u(z).nl();
+        w << z << '\n';
     }
 }
 
@@ -290,9 +253,9 @@ void colour_tree(u64 n, const std::string& shape, rng& g, writer& w) {
     std::iota(at.begin(), at.end(), u64{0});
     g.shuffle(at);
     for (u64 c = 0; c < k && c < n; ++c) colour[at[c]] = c + 1;
-    w.u(n).sp().u(k).nl();
-    for (u64 v = 0; v < n; ++v) w.u(colour[v]).c(v + 1 < n ? ' ' : '\n');
-    for (auto [a, b] : edges) w.u(a).sp().u(b).nl();
+    w << n << ' ' << k << '\n';
+    for (u64 v = 0; v < n; ++v) w << colour[v] << (v + 1 < n ? ' ' : '\n');
+    for (auto [a, b] : edges) w << a << ' ' << b << '\n';
 }
 
 // --- pooled words: two words of size bytes together ------------------------
@@ -305,11 +268,10 @@ void pooled(u64 n, const std::string& shape, rng& g, writer& w) {
         if (b != ' ' && (b < '\t' || b > '\r')) alphabet.push_back(static_cast<char>(b));
     const u64 a = std::max<u64>(1, n / 2), b = n > a ? n - a : 1;
     for (u64 k = 0; k < a + b; ++k) {
-        if (k == a) w.c(' ');
-        w.c(alphabet[g.below(alphabet.size())]);
-        if ((k & 0xFFFF) == 0) w.room();
+        if (k == a) w << ' ';
+        w << alphabet[g.below(alphabet.size())];
     }
-    w.nl();
+    w << '\n';
 }
 
 // --- cube scores: queries ------------------------------------------------------
@@ -333,9 +295,9 @@ void cube(u64 n, const std::string& shape, rng& g, writer& w) {
     } else {
         fail("unknown shape " + shape);
     }
-    for (int f = 0; f < 6; ++f) w.u(faces[f]).c(f < 5 ? ' ' : '\n');
-    w.u(k).nl();
-    for (u64 q = 0; q < k; ++q) w.u(g.below(top + 1)).nl();
+    for (int f = 0; f < 6; ++f) w << faces[f] << (f < 5 ? ' ' : '\n');
+    w << k << '\n';
+    for (u64 q = 0; q < k; ++q) w << g.below(top + 1) << '\n';
 }
 
 // --- service backlog: n steps ------------------------------------------------
@@ -372,8 +334,8 @@ void backlog(u64 n, const std::string& shape, rng& g, writer& w) {
         if (total < (u128{1} << 62)) break;
         top /= 2;
     }
-    w.u(n).sp().u(b).nl();
-    for (u64 k = 0; k < n; ++k) w.u(a[k]).c(k + 1 < n && (k + 1) % 16 != 0 ? ' ' : '\n');
+    w << n << ' ' << b << '\n';
+    for (u64 k = 0; k < n; ++k) w << a[k] << (k + 1 < n && (k + 1) % 16 != 0 ? ' ' : '\n');
 }
 
 struct entry {
@@ -452,7 +414,7 @@ int main(int argc, char** argv) {
     if (argc > 4) shape = argv[4];
     if (!has_shape(*e, shape)) fail("program " + std::string(e->program) + " has the shapes: " + e->shapes);
     rng g{seed * 0x2545F4914F6CDD1Dull + 1};
-    writer w;
+    writer w(1);
     e->make(size, shape, g, w);
     return 0;
 }
