@@ -64,14 +64,15 @@ bool fits(const instance& p, const amounts& v) {
     return std::uint64_t{v[0]} + v[1] + v[2] == p.sum;
 }
 
+// Source and destination of the six pours, in the order they are tried.
 constexpr std::uint32_t moves[6][2] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 1}};
 
 // The least number of pours, or nothing when no reachable state matches.
 std::optional<std::uint32_t> least_pours(const instance& p) {
     pouring::count_table counts(std::uint64_t{p.sum} + 1);
     std::deque<std::pair<std::uint32_t, std::uint32_t>> q;  // (untouched amount, code)
-    for (const auto& m : moves) {
-        const state s = transfer(p, p.a, m[0], m[1]);
+    for (const auto& [from, to] : moves) {
+        const state s = transfer(p, p.a, from, to);
         if (!fits(p, pouring::amounts_of(s, p.n, p.sum))) continue;
         counts.set(s.amount, code_of(s), 1);
         q.emplace_back(s.amount, code_of(s));
@@ -83,8 +84,8 @@ std::optional<std::uint32_t> least_pours(const instance& p) {
         const state t = pouring::decode(amount, code);
         if (check(p, t)) return d;
         const amounts v = pouring::amounts_of(t, p.n, p.sum);
-        for (const auto& m : moves) {
-            const state s = transfer(p, v, m[0], m[1]);
+        for (const auto& [from, to] : moves) {
+            const state s = transfer(p, v, from, to);
             const std::uint32_t next = code_of(s);
             if (counts.get(s.amount, next) > d + 1) {
                 counts.set(s.amount, next, d + 1);
