@@ -16,6 +16,8 @@
 #include "pour_states.hpp"
 #include "wrapping.hpp"
 
+namespace {
+
 using pouring::state;
 
 using triple = std::array<std::int32_t, 3>;  // amounts in vessels 1, 2, 3
@@ -137,5 +139,7 @@ void run(io::reader& in, io::writer& out) {
     out << least_pours(x) << '\n';
     out.flush();
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)

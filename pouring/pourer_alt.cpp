@@ -12,6 +12,8 @@
 #include "io.hpp"
 #include "pour_states.hpp"
 
+namespace {
+
 using pouring::amounts;
 using pouring::state;
 
@@ -115,5 +117,7 @@ void run(io::reader& in, io::writer& out) {
     else
         out << "-1\n";
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)
