@@ -30,6 +30,8 @@
 #include <optional>
 #include <vector>
 
+#include "hash_mix.hpp"
+
 namespace pouring {
 
 using amounts = std::array<std::uint32_t, 3>;
@@ -151,7 +153,7 @@ private:
     static constexpr std::size_t first_size = 64;
 
     // One multiplicative hash: its top bits pick the shard, the next 32 the slot.
-    static std::uint64_t mix(std::uint32_t amount) { return amount * 0x9E3779B97F4A7C15ull; }
+    static std::uint64_t mix(std::uint32_t amount) { return amount * hash_mix::golden; }
 
     static std::size_t shard_of(std::uint32_t amount, std::uint32_t code) {
         return code * shards_per_code + static_cast<std::size_t>(mix(amount) >> (64 - shard_bits));
