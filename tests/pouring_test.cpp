@@ -118,7 +118,7 @@ std::string plain_search(const std::string& input) {
     return std::to_string(best) + "\n";
 }
 
-// --- pourer's former method: every triple in an ordered map, signed 32-bit ---
+// --- Triple search: every triple in an ordered map, signed 32-bit ------------
 
 using triple32 = std::array<std::int32_t, 3>;
 
@@ -171,7 +171,7 @@ std::string triple_search(const std::string& input, bool rules) {
     return best == 1000000000 ? "-1\n" : std::to_string(best) + "\n";
 }
 
-// --- pourer-alt's method: codes searched on their own, unsigned 32-bit -------
+// --- Code search: a count per code in an ordered map, unsigned 32-bit --------
 
 using triple_u = std::array<std::uint32_t, 3>;
 using code_key = std::pair<std::uint32_t, std::uint32_t>;  // (untouched amount, code)
@@ -342,7 +342,7 @@ std::string hostile_instance(harness::rng& g, int size) {
     return format(cap, start, goal);
 }
 
-TEST(pourer, stress_valid_input_against_former_methods) {
+TEST(pourer, stress_valid_input_against_plain_triple_and_code_searches) {
     harness::stress({.seed = 310, .iterations = 300, .max_size = 10}, valid_instance,
                     {harness::program_side("pourer"), harness::program_side("pourer-alt"),
                      harness::model_side("plain search", plain_search),
