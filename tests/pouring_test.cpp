@@ -6,9 +6,11 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 
@@ -399,12 +401,26 @@ TEST(pourer, stress_sparse_counts) {
 
 // Every capacity 0 to 3 and every start up to one above capacity, with the
 // farthest reachable triple as target. On such input (no negative number, small
-// totals) pourer's rules pass nothing over, so it answers as the former search
-// did; pourer-alt passes over the states above capacity.
-TEST(pourer, sweep_small_vessels) {
-    std::vector<harness::io_case> former, alt;
-    for (std::int64_t code = 0; code < 4 * 4 * 4; ++code) {
-        const triple cap{code % 4, code / 4 % 4, code / 16};
+// totals) pourer's rules pass nothing over, so it answers as the triple search
+// without them; pourer-alt passes over the states above capacity. One shard per
+// program and capacity of vessel 3, so the shards run side by side.
+struct sweep_shard {
+    const char* program;
+    std::string (*model)(const std::string& input);
+    std::int64_t third_capacity;
+};
+
+void PrintTo(const sweep_shard& shard, std::ostream* out) {
+    *out << shard.program << ", vessel 3 of capacity " << shard.third_capacity;
+}
+
+class sweep_small_vessels : public testing::TestWithParam<sweep_shard> {};
+
+TEST_P(sweep_small_vessels, agrees_with_model) {
+    const sweep_shard& shard = GetParam();
+    std::vector<harness::io_case> cases;
+    for (std::int64_t code = 0; code < 4 * 4; ++code) {
+        const triple cap{code % 4, code / 4, shard.third_capacity};
         for (std::int64_t s0 = 0; s0 <= cap[0] + 1; ++s0)
             for (std::int64_t s1 = 0; s1 <= cap[1] + 1; ++s1)
                 for (std::int64_t s2 = 0; s2 <= cap[2] + 1; ++s2) {
@@ -414,13 +430,30 @@ TEST(pourer, sweep_small_vessels) {
                         return x.second < y.second;
                     });
                     const std::string input = format(cap, start, far->first);
-                    former.push_back({input, input, triple_search(input, true)});
-                    alt.push_back({input, input, code_search(input)});
+                    cases.push_back({input, input, shard.model(input)});
                 }
     }
-    harness::check_table("pourer", former);
-    harness::check_table("pourer-alt", alt);
+    harness::check_table(shard.program, cases);
 }
+
+std::string triple_search_with_rules(const std::string& input) { return triple_search(input, true); }
+
+std::vector<sweep_shard> sweep_shards() {
+    std::vector<sweep_shard> shards;
+    for (std::int64_t c = 0; c < 4; ++c) {
+        shards.push_back({"pourer", triple_search_with_rules, c});
+        shards.push_back({"pourer-alt", code_search, c});
+    }
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(pourer, sweep_small_vessels, testing::ValuesIn(sweep_shards()),
+                         [](const testing::TestParamInfo<sweep_shard>& shard_info) {
+                             std::string name = shard_info.param.program;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name + "_vessel_3_capacity_" + std::to_string(shard_info.param.third_capacity);
+                         });
 
 }  // namespace
 
