@@ -1,3 +1,9 @@
+// Tests of pourer and pourer-alt, run as child processes: a table of cases
+// both must answer alike, the rules each applies to input outside the
+// guarantees, and seeded stress tests and an exhaustive sweep over small vessels
+// against three models written here: a plain search over exact amounts, the
+// triple search (every triple in an ordered map, signed 32-bit) and the code
+// search (a count per post-pour code in an ordered map, unsigned 32-bit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
