@@ -43,6 +43,9 @@ TEST(pourer, answers_table) {
         {"all amounts 0, target 0", "5 5 5\n0 0 0\n0 0 0\n", "0\n"},
         {"same total, unreachable", "1000000 999999 2000000\n1000000 0 0\n500000 500000 0\n", "-1\n"},
         {"large capacities, one pour", "1000000 999999 2000000\n1000000 0 0\n999999 0 1\n", "1\n"},
+        // Capacities and amounts all even: every amount reached is even.
+        {"even vessels, two pours", "8 6 4\n8 0 0\n2 2 4\n", "2\n"},
+        {"even vessels, odd targets of the same total", "6 4 2\n6 0 0\n3 3 0\n", "-1\n"},
         // Totals far beyond any dense table, with only a handful of states.
         {"huge total, two pours", "2147483647 1 1\n2147483647 0 0\n2147483645 1 1\n", "2\n"},
         {"huge total, unreachable", "1073741823 1073741823 1\n1073741823 1073741823 0\n1073741822 1073741822 2\n", "-1\n"},
@@ -369,6 +372,34 @@ TEST(pourer_alt, stress_outside_guarantees) {
                     {harness::program_side("pourer-alt"), harness::model_side("code search", code_search)});
 }
 
+// Capacities and amounts sharing an odd factor, one amount among the three
+// largest multiples of it below 2^32: read as unsigned, that vessel is far
+// above its capacity and the total wraps past 2^32, to a value that is no
+// multiple of the factor. Pours out of the overfull vessel can still leave
+// valid amounts, which then share no factor with the capacities. Targets split
+// the total within the capacities.
+std::string wrapped_total_instance(harness::rng& g, int size) {
+    using harness::uniform;
+    const std::int64_t factor = 2 * uniform(g, 1, 3) + 1;
+    triple cap{}, start{}, goal{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        cap[i] = factor * uniform(g, 0, 3 * size);
+        start[i] = factor * uniform(g, 0, cap[i] / factor);
+    }
+    start[static_cast<std::size_t>(uniform(g, 0, 2))] = (UINT32_MAX / factor - uniform(g, 0, 2)) * factor;
+    const std::int64_t total = (start[0] + start[1] + start[2]) % (std::int64_t{1} << 32);
+    goal[0] = uniform(g, 0, std::min(total, cap[0]));
+    goal[1] = uniform(g, 0, std::min(total - goal[0], cap[1]));
+    goal[2] = total - goal[0] - goal[1];
+    shuffle3(g, goal);
+    return format(cap, start, goal);
+}
+
+TEST(pourer_alt, stress_wrapped_total) {
+    harness::stress({.seed = 315, .iterations = 400, .max_size = 10}, wrapped_total_instance,
+                    {harness::program_side("pourer-alt"), harness::model_side("code search", code_search)});
+}
+
 // Valid vessels of up to a few thousand units with every number then scaled by
 // one factor, as large as the guarantees allow: the same states with a total
 // far past any dense table, so the sparse counts fill and grow.
@@ -383,6 +414,11 @@ std::string scaled_instance(harness::rng& g, int size) {
     const std::int64_t factor = INT32_MAX / (2 * *std::max_element(cap.begin(), cap.end()));
     for (triple* t : {&cap, &start, &goal})
         for (auto& v : *t) v *= factor;
+    // Sometimes targets of the same total that are no multiples of the factor.
+    if (goal[1] > 0 && uniform(g, 0, 3) == 0) {
+        ++goal[0];
+        --goal[1];
+    }
     return format(cap, start, goal);
 }
 
@@ -402,7 +438,32 @@ std::string plain_search_unscaled(const std::string& input) {
 TEST(pourer, stress_sparse_counts) {
     harness::stress({.seed = 313, .iterations = 60, .max_size = 10}, scaled_instance,
                     {harness::program_side("pourer"), harness::program_side("pourer-alt"),
-                     harness::model_side("plain search, unscaled", plain_search_unscaled)});
+                     harness::model_side("plain search, unscaled", plain_search_unscaled),
+                     harness::model_side("code search", code_search)});
+}
+
+// One vessel of a third of a billion units or more beside two of up to a few
+// tens of thousands, with no factor common to all: the states are many and
+// spread over the vast vessel's amounts, past any flat table of codes, so the
+// tables kept only where a code is reached fill and grow.
+std::string vast_vessel_instance(harness::rng& g, int size) {
+    using harness::uniform;
+    triple cap{}, start{};
+    const std::int64_t small = 2000 * size;
+    for (std::size_t i = 0; i < 3; ++i) {
+        cap[i] = uniform(g, 1, small);
+        start[i] = uniform(g, 0, cap[i]);
+    }
+    const auto k = static_cast<std::size_t>(uniform(g, 0, 2));
+    cap[k] = uniform(g, 300000000, INT32_MAX - small);
+    start[k] = uniform(g, cap[k] - 2 * small, cap[k]);
+    return format(cap, start, targets_for(g, cap, start, small));
+}
+
+TEST(pourer, stress_one_vast_vessel) {
+    harness::stress({.seed = 314, .iterations = 30, .max_size = 10}, vast_vessel_instance,
+                    {harness::program_side("pourer"), harness::program_side("pourer-alt"),
+                     harness::model_side("code search", code_search)});
 }
 
 // Every capacity 0 to 3 and every start up to one above capacity, with the
@@ -488,5 +549,9 @@ TEST(pourer_alt, amount_above_capacity) {
         {"every pour leaves an amount above capacity", "1 2 2\n4 0 0\n2 2 0\n", "-1\n"},
         {"a pour out of the overfull vessel", "3 4 8\n5 0 0\n1 4 0\n", "1\n"},
         {"searching on from valid amounts", "3 5 8\n5 0 0\n0 2 3\n", "2\n"},
+        // The total wraps to 5. Vessel 2 holds 3 above its capacity 0, so its free
+        // space wraps to 2^32 - 3, which vessel 1 exceeds: pouring 1 into 2
+        // leaves vessel 2 at its capacity and vessel 1 at 5 - 0 - 3 = 2.
+        {"the total wraps, one pour to valid amounts", "3 0 3\n-1 3 3\n2 0 3\n", "1\n"},
     });
 }
