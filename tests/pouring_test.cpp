@@ -470,15 +470,16 @@ TEST(pourer, stress_one_vast_vessel) {
 // farthest reachable triple as target. On such input (no negative number, small
 // totals) pourer's rules pass nothing over, so it answers as the triple search
 // without them; pourer-alt passes over the states above capacity. One shard per
-// program and capacity of vessel 3, so the shards run side by side.
+// program and capacities of vessels 2 and 3, so the shards run side by side.
 struct sweep_shard {
     const char* program;
     std::string (*model)(const std::string& input);
-    std::int64_t third_capacity;
+    std::int64_t second_capacity, third_capacity;
 };
 
 void PrintTo(const sweep_shard& shard, std::ostream* out) {
-    *out << shard.program << ", vessel 3 of capacity " << shard.third_capacity;
+    *out << shard.program << ", vessels 2 and 3 of capacities " << shard.second_capacity << " and "
+         << shard.third_capacity;
 }
 
 class sweep_small_vessels : public testing::TestWithParam<sweep_shard> {};
@@ -486,8 +487,8 @@ class sweep_small_vessels : public testing::TestWithParam<sweep_shard> {};
 TEST_P(sweep_small_vessels, agrees_with_model) {
     const sweep_shard& shard = GetParam();
     std::vector<harness::io_case> cases;
-    for (std::int64_t code = 0; code < 4 * 4; ++code) {
-        const triple cap{code % 4, code / 4, shard.third_capacity};
+    for (std::int64_t first_capacity = 0; first_capacity < 4; ++first_capacity) {
+        const triple cap{first_capacity, shard.second_capacity, shard.third_capacity};
         for (std::int64_t s0 = 0; s0 <= cap[0] + 1; ++s0)
             for (std::int64_t s1 = 0; s1 <= cap[1] + 1; ++s1)
                 for (std::int64_t s2 = 0; s2 <= cap[2] + 1; ++s2) {
@@ -507,10 +508,11 @@ std::string triple_search_with_rules(const std::string& input) { return triple_s
 
 std::vector<sweep_shard> sweep_shards() {
     std::vector<sweep_shard> shards;
-    for (std::int64_t c = 0; c < 4; ++c) {
-        shards.push_back({"pourer", triple_search_with_rules, c});
-        shards.push_back({"pourer-alt", code_search, c});
-    }
+    for (std::int64_t c2 = 0; c2 < 4; ++c2)
+        for (std::int64_t c3 = 0; c3 < 4; ++c3) {
+            shards.push_back({"pourer", triple_search_with_rules, c2, c3});
+            shards.push_back({"pourer-alt", code_search, c2, c3});
+        }
     return shards;
 }
 
@@ -519,7 +521,8 @@ INSTANTIATE_TEST_SUITE_P(pourer, sweep_small_vessels, testing::ValuesIn(sweep_sh
                              std::string name = shard_info.param.program;
                              for (char& c : name)
                                  if (c == '-') c = '_';
-                             return name + "_vessel_3_capacity_" + std::to_string(shard_info.param.third_capacity);
+                             return name + "_vessel_2_capacity_" + std::to_string(shard_info.param.second_capacity) +
+                                    "_vessel_3_capacity_" + std::to_string(shard_info.param.third_capacity);
                          });
 
 }  // namespace
