@@ -1,5 +1,6 @@
-// States of three vessels after a pour, and a table of pour counts over them,
-// for pourer and pourer-alt.
+// States of three vessels after a pour, and the tables kept over them: the
+// zeroed block and the sparse words both programs use, and on them pourer's
+// table of pour counts.
 //
 // After any pour the source is empty or the destination full, and the third
 // vessel keeps its amount. So a state reached by a pour is its untouched
