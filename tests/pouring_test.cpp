@@ -12,8 +12,8 @@
 #include <deque>
 #include <iterator>
 #include <map>
-#include <ostream>
 #include <numeric>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -402,7 +402,8 @@ TEST(pourer_alt, stress_wrapped_total) {
 
 // Valid vessels of up to a few thousand units with every number then scaled by
 // one factor, as large as the guarantees allow: the same states with a total
-// far past any dense table, so the sparse counts fill and grow.
+// far past any dense table, so pourer's sparse counts fill and grow, while
+// pourer-alt searches the instance divided by the factor.
 std::string scaled_instance(harness::rng& g, int size) {
     using harness::uniform;
     triple cap{}, start{};
@@ -443,9 +444,9 @@ TEST(pourer, stress_sparse_counts) {
 }
 
 // One vessel of a third of a billion units or more beside two of up to a few
-// tens of thousands, with no factor common to all: the states are many and
-// spread over the vast vessel's amounts, past any flat table of codes, so the
-// tables kept only where a code is reached fill and grow.
+// tens of thousands, mostly with no factor common to all: the states are many
+// and spread over the vast vessel's amounts, past any flat table of codes, so
+// the tables kept only where a code is reached fill and grow.
 std::string vast_vessel_instance(harness::rng& g, int size) {
     using harness::uniform;
     triple cap{}, start{};
