@@ -1,5 +1,6 @@
-// States of three vessels after a pour, and a table of pour counts over them,
-// for pourer and pourer-alt.
+// States of three vessels after a pour, and the tables kept over them: the
+// zeroed block and the sparse words both programs use, and on them pourer's
+// table of pour counts.
 //
 // After any pour the source is empty or the destination full, and the third
 // vessel keeps its amount. So a state reached by a pour is its untouched
@@ -28,7 +29,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "hash_mix.hpp"
 
 namespace pouring {
 
@@ -87,95 +91,121 @@ private:
     std::uint32_t bits_ = 0;
 };
 
+// `size` zeroed elements, or none when the block cannot be had. calloc hands
+// out large blocks as untouched zero pages, so parts never written cost no
+// memory.
+template <class T>
+class zeroed_block {
+public:
+    explicit zeroed_block(std::uint64_t size)
+        : data_(size == 0 || size > SIZE_MAX / sizeof(T) ? nullptr
+                                                         : static_cast<T*>(std::calloc(size, sizeof(T)))) {}
+    bool empty() const { return !data_; }
+    T& operator[](std::uint64_t i) { return data_.get()[i]; }
+
+private:
+    struct free_block {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T[], free_block> data_;
+};
+
 // Counts of the codes of the amounts 0 to some bound, in one zeroed block:
-// per untouched vessel, a row of its four codes per amount. calloc hands out
-// large blocks as untouched zero pages, so amounts past a vessel's capacity,
-// which no valid search reaches, cost no memory.
+// per untouched vessel, a row of its four codes per amount. Amounts past a
+// vessel's capacity, which no valid search reaches, stay untouched pages.
 class dense_counts {
 public:
     // Empty when the block cannot be had.
     explicit dense_counts(std::uint64_t amounts_held)
-        : rows_(amounts_held),
-          block_(static_cast<stored_count*>(std::calloc(amounts_held * codes_per_amount, sizeof(stored_count)))) {
-        if (!block_) rows_ = 0;
-    }
+        : block_(amounts_held * codes_per_amount), rows_(block_.empty() ? 0 : amounts_held) {}
     bool holds(std::uint32_t amount) const { return amount < rows_; }
     stored_count& at(std::uint32_t amount, std::uint32_t code) {
         const std::uint64_t row = code / codes_per_vessel * rows_ + amount;
-        return block_.get()[row * codes_per_vessel + code % codes_per_vessel];
+        return block_[row * codes_per_vessel + code % codes_per_vessel];
     }
 
 private:
-    struct free_block {
-        void operator()(stored_count* p) const { std::free(p); }
-    };
+    zeroed_block<stored_count> block_;
     std::uint64_t rows_;
-    std::unique_ptr<stored_count[], free_block> block_;
 };
 
-// Counts of only the visited codes: per code, `shards_per_code` open-addressing
-// tables keyed by amount, each slot holding its key and its count (8 bytes,
-// free while the count reads unvisited). A shard grows by a quarter when it is
-// 85% full, so the tables stay at least 68% full, and only one shard is
-// ever copied at a time; the shards start at staggered sizes, so they grow at
-// different times and the whole stays about 76% full.
-class sparse_counts {
+// Non-zero 32-bit words keyed by (group, key); a word never set reads 0. Per
+// group, `shards_per_group` open-addressing tables, each slot holding its key
+// and its word (8 bytes, free while the word is 0). A shard grows by a quarter
+// when it is 85% full, so the tables stay at least 68% full, and only one
+// shard is ever copied at a time; the shards start at staggered sizes, so they
+// grow at different times and the whole stays about 76% full.
+class sparse_words {
 public:
-    std::uint32_t get(std::uint32_t amount, std::uint32_t code) const {
-        const shard& s = shards_[shard_of(amount, code)];
-        if (s.slots.empty()) return unvisited;
-        return s.slots[find(s, amount)].count.get();
+    explicit sparse_words(std::uint32_t groups) : shards_(std::size_t{groups} * shards_per_group) {}
+
+    std::uint32_t get(std::uint32_t group, std::uint32_t key) const {
+        const shard& s = shards_[shard_of(group, key)];
+        if (s.slots.empty()) return 0;
+        return s.slots[find(s, key)].word;
     }
-    void set(std::uint32_t amount, std::uint32_t code, std::uint32_t count) {
-        const std::size_t k = shard_of(amount, code);
+    // word is not 0.
+    void set(std::uint32_t group, std::uint32_t key, std::uint32_t word) {
+        const std::size_t k = shard_of(group, key);
         shard& s = shards_[k];
         if (max_load_den * (s.used + 1) > max_load_num * s.slots.size()) grow(s, k);
-        slot& e = s.slots[find(s, amount)];
-        if (!e.count.visited()) ++s.used;
-        e.amount = amount;
-        e.count.set(count);
+        slot& e = s.slots[find(s, key)];
+        if (e.word == 0) ++s.used;
+        e.key = key;
+        e.word = word;
     }
 
 private:
     struct slot {
-        std::uint32_t amount;
-        stored_count count;
+        std::uint32_t key;
+        std::uint32_t word;
     };
     struct shard {
         std::vector<slot> slots;
         std::size_t used = 0;
     };
     static constexpr std::uint32_t shard_bits = 5;
-    static constexpr std::uint32_t shards_per_code = 1u << shard_bits;
+    static constexpr std::uint32_t shards_per_group = 1u << shard_bits;
     static constexpr std::size_t max_load_num = 17, max_load_den = 20;  // 85 %
     static constexpr std::size_t first_size = 64;
 
     // One multiplicative hash: its top bits pick the shard, the next 32 the slot.
-    static std::uint64_t mix(std::uint32_t amount) { return amount * 0x9E3779B97F4A7C15ull; }
+    static std::uint64_t mix(std::uint32_t key) { return key * hash_mix::golden; }
 
-    static std::size_t shard_of(std::uint32_t amount, std::uint32_t code) {
-        return code * shards_per_code + static_cast<std::size_t>(mix(amount) >> (64 - shard_bits));
+    static std::size_t shard_of(std::uint32_t group, std::uint32_t key) {
+        return group * shards_per_group + static_cast<std::size_t>(mix(key) >> (64 - shard_bits));
     }
-    // The slot holding amount, or the free slot where it would go.
-    static std::size_t find(const shard& s, std::uint32_t amount) {
+    // The slot holding key, or the free slot where it would go.
+    static std::size_t find(const shard& s, std::uint32_t key) {
         const std::size_t size = s.slots.size();
-        const std::uint64_t next_bits = (mix(amount) << shard_bits) >> 32;
+        const std::uint64_t next_bits = (mix(key) << shard_bits) >> 32;
         std::size_t i = static_cast<std::size_t>((next_bits * size) >> 32);
-        while (s.slots[i].count.visited() && s.slots[i].amount != amount) i = i + 1 == size ? 0 : i + 1;
+        while (s.slots[i].word != 0 && s.slots[i].key != key) i = i + 1 == size ? 0 : i + 1;
         return i;
     }
     static void grow(shard& s, std::size_t k) {
         shard g;
         // Starting sizes 64 to 79 spread the shards' growth over a whole 25 % step.
         const std::size_t size = s.slots.empty() ? first_size + k % 16 : s.slots.size() + s.slots.size() / 4;
-        g.slots.assign(size, slot{0, {}});
+        g.slots.assign(size, slot{0, 0});
         for (const slot& e : s.slots)
-            if (e.count.visited()) g.slots[find(g, e.amount)] = e;
+            if (e.word != 0) g.slots[find(g, e.key)] = e;
         g.used = s.used;
         s = std::move(g);
     }
 
-    std::vector<shard> shards_ = std::vector<shard>(codes_per_amount * shards_per_code);
+    std::vector<shard> shards_;
+};
+
+// Counts of only the visited codes, keyed by code and amount, stored inverted
+// as `stored_count` stores them, so a count never set reads `unvisited`.
+class sparse_counts {
+public:
+    std::uint32_t get(std::uint32_t amount, std::uint32_t code) const { return ~words_.get(code, amount); }
+    void set(std::uint32_t amount, std::uint32_t code, std::uint32_t count) { words_.set(code, amount, ~count); }
+
+private:
+    sparse_words words_{codes_per_amount};
 };
 
 // Least pour counts of the codes of the amounts 0 to amounts_held - 1: dense

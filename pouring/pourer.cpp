@@ -16,6 +16,8 @@
 #include "pour_states.hpp"
 #include "wrapping.hpp"
 
+namespace {
+
 using pouring::state;
 
 using triple = std::array<std::int32_t, 3>;  // amounts in vessels 1, 2, 3
@@ -69,8 +71,8 @@ bool fits(const vessels& p, const triple& v) {
     return true;
 }
 
-// Destination and source of the six pours, in the order they are tried.
-constexpr std::size_t pours[6][2] = {{0, 1}, {0, 2}, {2, 0}, {2, 1}, {1, 0}, {1, 2}};
+// Source and destination of the six pours, in the order they are tried.
+constexpr std::size_t pours[6][2] = {{1, 0}, {2, 0}, {0, 2}, {1, 2}, {0, 1}, {2, 1}};
 
 struct place {
     std::uint32_t amount, code;
@@ -80,7 +82,7 @@ struct place {
 void discover_from(const vessels& p, const triple& v, std::int32_t d, pouring::count_table& s,
                    std::deque<place>& q) {
     const auto next = static_cast<std::uint32_t>(add(d, 1));
-    for (const auto& [to, from] : pours) {
+    for (const auto& [from, to] : pours) {
         if (sub(p.n[to], v[to]) == 0) continue;  // a full destination receives nothing
         const triple w = pour(p, v, from, to);
         if (!fits(p, w)) continue;
@@ -137,5 +139,7 @@ void run(io::reader& in, io::writer& out) {
     out << least_pours(x) << '\n';
     out.flush();
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)

@@ -1,3 +1,9 @@
+// Tests of pourer and pourer-alt, run as child processes: a table of cases
+// both must answer alike, the rules each applies to input outside the
+// guarantees, and seeded stress tests and an exhaustive sweep over small vessels
+// against three models written here: a plain search over exact amounts, the
+// triple search (every triple in an ordered map, signed 32-bit) and the code
+// search (a count per post-pour code in an ordered map, unsigned 32-bit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +13,10 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 
@@ -35,6 +43,9 @@ TEST(pourer, answers_table) {
         {"all amounts 0, target 0", "5 5 5\n0 0 0\n0 0 0\n", "0\n"},
         {"same total, unreachable", "1000000 999999 2000000\n1000000 0 0\n500000 500000 0\n", "-1\n"},
         {"large capacities, one pour", "1000000 999999 2000000\n1000000 0 0\n999999 0 1\n", "1\n"},
+        // Capacities and amounts all even: every amount reached is even.
+        {"even vessels, two pours", "8 6 4\n8 0 0\n2 2 4\n", "2\n"},
+        {"even vessels, odd targets of the same total", "6 4 2\n6 0 0\n3 3 0\n", "-1\n"},
         // Totals far beyond any dense table, with only a handful of states.
         {"huge total, two pours", "2147483647 1 1\n2147483647 0 0\n2147483645 1 1\n", "2\n"},
         {"huge total, unreachable", "1073741823 1073741823 1\n1073741823 1073741823 0\n1073741822 1073741822 2\n", "-1\n"},
@@ -118,7 +129,7 @@ std::string plain_search(const std::string& input) {
     return std::to_string(best) + "\n";
 }
 
-// --- pourer's former method: every triple in an ordered map, signed 32-bit ---
+// --- Triple search: every triple in an ordered map, signed 32-bit ------------
 
 using triple32 = std::array<std::int32_t, 3>;
 
@@ -171,7 +182,7 @@ std::string triple_search(const std::string& input, bool rules) {
     return best == 1000000000 ? "-1\n" : std::to_string(best) + "\n";
 }
 
-// --- pourer-alt's method: codes searched on their own, unsigned 32-bit -------
+// --- Code search: a count per code in an ordered map, unsigned 32-bit --------
 
 using triple_u = std::array<std::uint32_t, 3>;
 using code_key = std::pair<std::uint32_t, std::uint32_t>;  // (untouched amount, code)
@@ -342,7 +353,7 @@ std::string hostile_instance(harness::rng& g, int size) {
     return format(cap, start, goal);
 }
 
-TEST(pourer, stress_valid_input_against_former_methods) {
+TEST(pourer, stress_valid_input_against_plain_triple_and_code_searches) {
     harness::stress({.seed = 310, .iterations = 300, .max_size = 10}, valid_instance,
                     {harness::program_side("pourer"), harness::program_side("pourer-alt"),
                      harness::model_side("plain search", plain_search),
@@ -361,9 +372,38 @@ TEST(pourer_alt, stress_outside_guarantees) {
                     {harness::program_side("pourer-alt"), harness::model_side("code search", code_search)});
 }
 
+// Capacities and amounts sharing an odd factor, one amount among the three
+// largest multiples of it below 2^32: read as unsigned, that vessel is far
+// above its capacity and the total wraps past 2^32, to a value that is no
+// multiple of the factor. Pours out of the overfull vessel can still leave
+// valid amounts, which then share no factor with the capacities. Targets split
+// the total within the capacities.
+std::string wrapped_total_instance(harness::rng& g, int size) {
+    using harness::uniform;
+    const std::int64_t factor = 2 * uniform(g, 1, 3) + 1;
+    triple cap{}, start{}, goal{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        cap[i] = factor * uniform(g, 0, 3 * size);
+        start[i] = factor * uniform(g, 0, cap[i] / factor);
+    }
+    start[static_cast<std::size_t>(uniform(g, 0, 2))] = (UINT32_MAX / factor - uniform(g, 0, 2)) * factor;
+    const std::int64_t total = (start[0] + start[1] + start[2]) % (std::int64_t{1} << 32);
+    goal[0] = uniform(g, 0, std::min(total, cap[0]));
+    goal[1] = uniform(g, 0, std::min(total - goal[0], cap[1]));
+    goal[2] = total - goal[0] - goal[1];
+    shuffle3(g, goal);
+    return format(cap, start, goal);
+}
+
+TEST(pourer_alt, stress_wrapped_total) {
+    harness::stress({.seed = 315, .iterations = 400, .max_size = 10}, wrapped_total_instance,
+                    {harness::program_side("pourer-alt"), harness::model_side("code search", code_search)});
+}
+
 // Valid vessels of up to a few thousand units with every number then scaled by
 // one factor, as large as the guarantees allow: the same states with a total
-// far past any dense table, so the sparse counts fill and grow.
+// far past any dense table, so pourer's sparse counts fill and grow, while
+// pourer-alt searches the instance divided by the factor.
 std::string scaled_instance(harness::rng& g, int size) {
     using harness::uniform;
     triple cap{}, start{};
@@ -375,6 +415,11 @@ std::string scaled_instance(harness::rng& g, int size) {
     const std::int64_t factor = INT32_MAX / (2 * *std::max_element(cap.begin(), cap.end()));
     for (triple* t : {&cap, &start, &goal})
         for (auto& v : *t) v *= factor;
+    // Sometimes targets of the same total that are no multiples of the factor.
+    if (goal[1] > 0 && uniform(g, 0, 3) == 0) {
+        ++goal[0];
+        --goal[1];
+    }
     return format(cap, start, goal);
 }
 
@@ -394,17 +439,57 @@ std::string plain_search_unscaled(const std::string& input) {
 TEST(pourer, stress_sparse_counts) {
     harness::stress({.seed = 313, .iterations = 60, .max_size = 10}, scaled_instance,
                     {harness::program_side("pourer"), harness::program_side("pourer-alt"),
-                     harness::model_side("plain search, unscaled", plain_search_unscaled)});
+                     harness::model_side("plain search, unscaled", plain_search_unscaled),
+                     harness::model_side("code search", code_search)});
+}
+
+// One vessel of a third of a billion units or more beside two of up to a few
+// tens of thousands, mostly with no factor common to all: the states are many
+// and spread over the vast vessel's amounts, past any flat table of codes, so
+// the tables kept only where a code is reached fill and grow.
+std::string vast_vessel_instance(harness::rng& g, int size) {
+    using harness::uniform;
+    triple cap{}, start{};
+    const std::int64_t small = 2000 * size;
+    for (std::size_t i = 0; i < 3; ++i) {
+        cap[i] = uniform(g, 1, small);
+        start[i] = uniform(g, 0, cap[i]);
+    }
+    const auto k = static_cast<std::size_t>(uniform(g, 0, 2));
+    cap[k] = uniform(g, 300000000, INT32_MAX - small);
+    start[k] = uniform(g, cap[k] - 2 * small, cap[k]);
+    return format(cap, start, targets_for(g, cap, start, small));
+}
+
+TEST(pourer, stress_one_vast_vessel) {
+    harness::stress({.seed = 314, .iterations = 30, .max_size = 10}, vast_vessel_instance,
+                    {harness::program_side("pourer"), harness::program_side("pourer-alt"),
+                     harness::model_side("code search", code_search)});
 }
 
 // Every capacity 0 to 3 and every start up to one above capacity, with the
 // farthest reachable triple as target. On such input (no negative number, small
-// totals) pourer's rules pass nothing over, so it answers as the former search
-// did; pourer-alt passes over the states above capacity.
-TEST(pourer, sweep_small_vessels) {
-    std::vector<harness::io_case> former, alt;
-    for (std::int64_t code = 0; code < 4 * 4 * 4; ++code) {
-        const triple cap{code % 4, code / 4 % 4, code / 16};
+// totals) pourer's rules pass nothing over, so it answers as the triple search
+// without them; pourer-alt passes over the states above capacity. One shard per
+// program and capacities of vessels 2 and 3, so the shards run side by side.
+struct sweep_shard {
+    const char* program;
+    std::string (*model)(const std::string& input);
+    std::int64_t second_capacity, third_capacity;
+};
+
+void PrintTo(const sweep_shard& shard, std::ostream* out) {
+    *out << shard.program << ", vessels 2 and 3 of capacities " << shard.second_capacity << " and "
+         << shard.third_capacity;
+}
+
+class sweep_small_vessels : public testing::TestWithParam<sweep_shard> {};
+
+TEST_P(sweep_small_vessels, agrees_with_model) {
+    const sweep_shard& shard = GetParam();
+    std::vector<harness::io_case> cases;
+    for (std::int64_t first_capacity = 0; first_capacity < 4; ++first_capacity) {
+        const triple cap{first_capacity, shard.second_capacity, shard.third_capacity};
         for (std::int64_t s0 = 0; s0 <= cap[0] + 1; ++s0)
             for (std::int64_t s1 = 0; s1 <= cap[1] + 1; ++s1)
                 for (std::int64_t s2 = 0; s2 <= cap[2] + 1; ++s2) {
@@ -414,13 +499,32 @@ TEST(pourer, sweep_small_vessels) {
                         return x.second < y.second;
                     });
                     const std::string input = format(cap, start, far->first);
-                    former.push_back({input, input, triple_search(input, true)});
-                    alt.push_back({input, input, code_search(input)});
+                    cases.push_back({input, input, shard.model(input)});
                 }
     }
-    harness::check_table("pourer", former);
-    harness::check_table("pourer-alt", alt);
+    harness::check_table(shard.program, cases);
 }
+
+std::string triple_search_with_rules(const std::string& input) { return triple_search(input, true); }
+
+std::vector<sweep_shard> sweep_shards() {
+    std::vector<sweep_shard> shards;
+    for (std::int64_t c2 = 0; c2 < 4; ++c2)
+        for (std::int64_t c3 = 0; c3 < 4; ++c3) {
+            shards.push_back({"pourer", triple_search_with_rules, c2, c3});
+            shards.push_back({"pourer-alt", code_search, c2, c3});
+        }
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(pourer, sweep_small_vessels, testing::ValuesIn(sweep_shards()),
+                         [](const testing::TestParamInfo<sweep_shard>& shard_info) {
+                             std::string name = shard_info.param.program;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name + "_vessel_2_capacity_" + std::to_string(shard_info.param.second_capacity) +
+                                    "_vessel_3_capacity_" + std::to_string(shard_info.param.third_capacity);
+                         });
 
 }  // namespace
 
@@ -449,5 +553,9 @@ TEST(pourer_alt, amount_above_capacity) {
         {"every pour leaves an amount above capacity", "1 2 2\n4 0 0\n2 2 0\n", "-1\n"},
         {"a pour out of the overfull vessel", "3 4 8\n5 0 0\n1 4 0\n", "1\n"},
         {"searching on from valid amounts", "3 5 8\n5 0 0\n0 2 3\n", "2\n"},
+        // The total wraps to 5. Vessel 2 holds 3 above its capacity 0, so its free
+        // space wraps to 2^32 - 3, which vessel 1 exceeds: pouring 1 into 2
+        // leaves vessel 2 at its capacity and vessel 1 at 5 - 0 - 3 = 2.
+        {"the total wraps, one pour to valid amounts", "3 0 3\n-1 3 3\n2 0 3\n", "1\n"},
     });
 }
