@@ -11,6 +11,9 @@
 
 namespace {
 
+using cube::move_toward;
+using cube::orientation;
+
 // (orientation, heading) takes at most 24 * 4 values.
 constexpr std::size_t max_period = 96;
 

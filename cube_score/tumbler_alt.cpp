@@ -15,6 +15,9 @@
 
 namespace {
 
+using cube::move_toward;
+using cube::orientation;
+
 // (orientation, heading) takes at most 24 * 4 values and every state has one
 // predecessor, so the motion returns to its start within this many rolls.
 constexpr std::uint32_t max_period = 96;

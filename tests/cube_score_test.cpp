@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace cube;
+
 const orientation start{0, 1, 2, 3, 4, 5};
 
 TEST(cube_roll, each_roll_moves_positions_as_listed) {
