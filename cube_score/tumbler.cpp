@@ -41,7 +41,7 @@ struct residue_set {
 // One period of the motion, as the remainder test needs it.
 struct score_period {
     std::uint64_t cycle = 0;  // total gained over one period; 0 when the score never moves
-    // Totals after mu..t rolls, reduced modulo the cycle total (or exact when it is 0).
+    // Totals after period_start..t rolls, reduced modulo the cycle total (or exact when it is 0).
     residue_set residues;
 };
 
@@ -53,31 +53,31 @@ score_period find_period(const orientation& faces) {
         for (auto& by_heading : by_south) by_heading.fill(-1);
     orientation o{0, 1, 2, 3, 4, 5};  // face index at each position
     std::uint32_t h = 0;
-    std::int32_t t = 0, mu = 0;
+    std::int32_t t = 0, period_start = 0;
     std::uint64_t total = 0;
     // Totals after 0..t rolls; exact, since a period may sum to about 96 * 2^32.
-    std::array<std::uint64_t, max_period + 1> rec{};
+    std::array<std::uint64_t, max_period + 1> totals{};
     for (;;) {
         std::int32_t& e = seen[o[0]][o[1]][h];
         if (e != -1) {
-            mu = e;
+            period_start = e;
             break;
         }
         e = t;
         const std::uint32_t v = faces[o[5]];
         total += v;
         ++t;
-        rec[static_cast<std::size_t>(t)] = total;
+        totals[static_cast<std::size_t>(t)] = total;
         h = (h + v) & 3u;
         o = move_toward(o, h);
     }
     score_period p;
-    const auto first = static_cast<std::size_t>(mu), last = static_cast<std::size_t>(t);
-    p.cycle = rec[last] - rec[first];
+    const auto first = static_cast<std::size_t>(period_start), last = static_cast<std::size_t>(t);
+    p.cycle = totals[last] - totals[first];
     // With a cycle total of 0 the score never moves past the recorded totals,
     // so those are compared directly instead of their residues.
     for (std::size_t i = first; i <= last; ++i)
-        p.residues.insert(p.cycle == 0 ? rec[i] : rec[i] % p.cycle);
+        p.residues.insert(p.cycle == 0 ? totals[i] : totals[i] % p.cycle);
     return p;
 }
 
