@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cube_roll.hpp"
+#include "hash_mix.hpp"
 #include "io.hpp"
 
 namespace {
@@ -20,11 +21,13 @@ constexpr std::size_t max_period = 96;
 // The residues of one period, in an open-addressing table: a query is one or
 // two probes instead of a scan of up to 97 values.
 struct residue_set {
-    static constexpr std::size_t slots = 256;  // a power of two above 2 * (max_period + 1)
+    // 256 slots: a power of two above 2 * (max_period + 1).
+    static constexpr unsigned slot_bits = 8;
+    static constexpr std::size_t slots = std::size_t{1} << slot_bits;
     std::array<std::uint64_t, slots> value{};
     std::array<bool, slots> used{};
 
-    static std::size_t home(std::uint64_t x) { return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15u) >> 56); }
+    static std::size_t home(std::uint64_t x) { return static_cast<std::size_t>(hash_mix::top_bits(x, slot_bits)); }
     void insert(std::uint64_t x) {
         std::size_t i = home(x);
         while (used[i] && value[i] != x) i = (i + 1) % slots;
