@@ -9,6 +9,7 @@
 #include "cube_roll.hpp"
 #include "hash_mix.hpp"
 #include "io.hpp"
+#include "remainder.hpp"
 
 namespace {
 
@@ -43,8 +44,10 @@ struct residue_set {
 
 // One period of the motion, as the remainder test needs it.
 struct score_period {
-    std::uint64_t cycle = 0;  // total gained over one period; 0 when the score never moves
-    // Totals after period_start..t rolls, reduced modulo the cycle total (or exact when it is 0).
+    // Remainders by the total gained over one period; with a total of 0 the
+    // score never moves past the recorded totals, so those are kept as they are.
+    cube::remainder_by cycle;
+    // Totals after period_start..t rolls, so reduced.
     residue_set residues;
 };
 
@@ -74,17 +77,13 @@ score_period find_period(const orientation& faces) {
         h = (h + v) & 3u;
         o = move_toward(o, h);
     }
-    score_period p;
     const auto first = static_cast<std::size_t>(period_start), last = static_cast<std::size_t>(t);
-    p.cycle = totals[last] - totals[first];
-    // With a cycle total of 0 the score never moves past the recorded totals,
-    // so those are compared directly instead of their residues.
-    for (std::size_t i = first; i <= last; ++i)
-        p.residues.insert(p.cycle == 0 ? totals[i] : totals[i] % p.cycle);
+    score_period p{cube::remainder_by(totals[last] - totals[first]), {}};
+    for (std::size_t i = first; i <= last; ++i) p.residues.insert(p.cycle.of(totals[i]));
     return p;
 }
 
-bool reaches(const score_period& p, std::uint64_t x) { return p.residues.contains(p.cycle == 0 ? x : x % p.cycle); }
+bool reaches(const score_period& p, std::uint64_t x) { return p.residues.contains(p.cycle.of(x)); }
 
 void run(io::reader& in, io::writer& out) {
     orientation faces{};  // face values by face index
