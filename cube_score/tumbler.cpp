@@ -94,7 +94,9 @@ void run(io::reader& in, io::writer& out) {
     for (std::uint32_t q = 0; q < k; ++q) {
         std::uint64_t x = 0;
         if (!(in >> x)) break;  // an unreadable query ends the answers
-        out << (reaches(period, x) ? "Yes\n" : "No\n");
+        // Byte by byte: a copy of a length known only at run time is a library call.
+        if (reaches(period, x)) out << 'Y' << 'e' << 's' << '\n';
+        else out << 'N' << 'o' << '\n';
     }
 }
 
