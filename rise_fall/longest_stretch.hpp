@@ -28,7 +28,10 @@ WIDE_INLINE bool has_run(std::uint64_t z, unsigned t) {
     return z != 0;
 }
 
-// The longest stretch of values[0..n-1], n >= 2.
+// The longest stretch of values[0..n-1], n >= 2. Built for AVX2 the compares
+// of a word run four at a time; without, a word's leading run of one kind is
+// first taken by a tight loop, one compare a step, since long runs are common.
+template <bool leading_run>
 WIDE_INLINE std::uint64_t longest_stretch_body(const std::int64_t* values, std::size_t n) {
     const std::size_t steps = n - 1;
     std::uint64_t longest = 1;
@@ -38,7 +41,15 @@ WIDE_INLINE std::uint64_t longest_stretch_body(const std::int64_t* values, std::
         const std::size_t count = steps - w < 64 ? steps - w : 64;
         const std::int64_t* v = values + w;
         std::uint64_t rises = 0, falls = 0;  // bit k: step w + k
-        for (std::size_t k = 0; k < count; ++k) {
+        std::size_t k = 0;
+        if constexpr (leading_run) {
+            while (k < count && v[k] < v[k + 1]) ++k;
+            if (k == 0)
+                while (k < count && v[k + 1] < v[k]) ++k;
+            const std::uint64_t run = k == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1;
+            (v[0] < v[1] ? rises : falls) = run;
+        }
+        for (; k < count; ++k) {
             rises |= std::uint64_t{v[k] < v[k + 1]} << k;
             falls |= std::uint64_t{v[k + 1] < v[k]} << k;
         }
@@ -61,10 +72,10 @@ WIDE_INLINE std::uint64_t longest_stretch_body(const std::int64_t* values, std::
             continue;
         }
         for (; marks != 0; marks &= marks - 1) {
-            const auto k = static_cast<unsigned>(__builtin_ctzll(marks));
-            const std::uint64_t length = w + k - start + 1;
+            const auto bit = static_cast<unsigned>(__builtin_ctzll(marks));
+            const std::uint64_t length = w + bit - start + 1;
             longest = length > longest ? length : longest;
-            start = w + k + (equal >> k & 1);
+            start = w + bit + (equal >> bit & 1);
         }
     }
     const std::uint64_t length = n - start;  // the last stretch ends at n - 1
@@ -72,11 +83,11 @@ WIDE_INLINE std::uint64_t longest_stretch_body(const std::int64_t* values, std::
 }
 
 inline std::uint64_t longest_stretch_plain(const std::vector<std::int64_t>& values) {
-    return longest_stretch_body(values.data(), values.size());
+    return longest_stretch_body<true>(values.data(), values.size());
 }
 
 WIDE_TARGET inline std::uint64_t longest_stretch_wide(const std::vector<std::int64_t>& values) {
-    return longest_stretch_body(values.data(), values.size());
+    return longest_stretch_body<false>(values.data(), values.size());
 }
 
 }  // namespace rise_fall
