@@ -22,6 +22,8 @@
 
 namespace {
 
+using rise_fall::position_set;
+
 struct segment {
     std::uint32_t start, peak, end;  // rises strictly to peak, falls strictly after it
 };

@@ -17,6 +17,8 @@
 
 namespace {
 
+using rise_fall::position_set;
+
 // Random insertions and erasures against an ordered set, on sizes around the
 // word and level boundaries; every query is checked after every change.
 TEST(ridgeline_position_set, agrees_with_an_ordered_set) {
