@@ -11,22 +11,15 @@
 
 #include "io.hpp"
 #include "longest_stretch.hpp"
+#include "read_sequence.hpp"
 #include "wide.hpp"
 
 namespace {
 
 void run(io::reader& in, io::writer& out) {
     std::int64_t n = 0, m = 0;
-    if (!(in >> n)) return;
-    // Grown as the values arrive, so that a count the input does not back
-    // allocates nothing; a missing value leaves no assignment to answer.
     std::vector<std::int64_t> arr;
-    if (n > 0) arr.reserve(static_cast<std::size_t>(n < (1 << 20) ? n : (1 << 20)));
-    for (std::int64_t i = 0; i < n; ++i) {
-        std::int64_t v = 0;
-        if (!(in >> v)) return;
-        arr.push_back(v);
-    }
+    if (!rise_fall::read_sequence(in, n, arr)) return;
     if (!(in >> m)) return;
     const bool wide_steps = wide::available();
     for (std::int64_t i = 0; i < m; ++i) {

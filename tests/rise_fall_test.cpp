@@ -228,10 +228,20 @@ TEST(ridgeline, one_value_reads_every_assignment) {
     });
 }
 
+// ridgeline reads the length, the count and the positions as 32-bit
+// unsigned, ridgeline-alt as 64-bit signed.
+TEST(ridgeline, own_rules) {
+    harness::check_table("ridgeline", {
+        {"a position past 32 bits ends the run", "2 1 2 3 1 5 4294967297 1 2 3", "2\n"},
+        {"negative length wraps to a huge one", "-2\n1\n4 5\n", ""},
+    });
+}
+
 TEST(ridgeline_alt, own_rules) {
     harness::check_table("ridgeline-alt", {
         {"negative count writes nothing", "3\n1 2 3\n-4\n1 5\n", ""},
         {"negative length counts as no values", "-2\n1\n4 5\n", "0\n"},
+        {"a position past 32 bits is outside the sequence", "2 1 2 3 1 5 4294967297 1 2 3", "2\n2\n2\n"},
     });
 }
 
