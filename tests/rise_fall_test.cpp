@@ -279,9 +279,10 @@ std::string naive(const std::string& input) {
     return out;
 }
 
-// The recount as it was: walk the whole split after every assignment and keep
-// every negated stretch length in an ordered multiset; the smallest answers.
-std::string multiset_recount(const std::string& input) {
+// The ordered-multiset recount: walk the whole split after every assignment
+// and keep every negated stretch length in an ordered multiset; the smallest
+// answers.
+std::string ordered_multiset_recount(const std::string& input) {
     std::istringstream in(input);
     std::int64_t n = 0, m = 0;
     in >> n;
@@ -308,12 +309,12 @@ std::string multiset_recount(const std::string& input) {
     return out;
 }
 
-// The repair as it was, for sequences whose neighbours stay distinct: the
-// segments in two ordered sets, by start and by (length descending, start).
-// An assignment that turns a neighbouring step removes the segment holding the
+// The local repair with two ordered sets, for sequences whose neighbours stay
+// distinct: the segments by start and by (length descending, start). An
+// assignment that turns a neighbouring step removes the segment holding the
 // position and each neighbour whose shared valley may move, then splits their
 // stretch again by walking the values.
-std::string ordered_set_repair(const std::string& input) {
+std::string local_repair(const std::string& input) {
     std::istringstream in(input);
     std::uint32_t n = 0, q = 0;
     in >> n;
@@ -420,8 +421,8 @@ TEST(ridgeline, stress_distinct_neighbours) {
                     [](harness::rng& g, int size) { return valid_instance(g, size, harness::uniform(g, 0, 40)); },
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
-                     harness::model_side("multiset recount", multiset_recount),
-                     harness::model_side("ordered-set repair", ordered_set_repair)});
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount),
+                     harness::model_side("local repair with ordered sets", local_repair)});
 }
 
 // Long sequences with long runs, so that segments are few and far apart, and
@@ -452,7 +453,7 @@ std::string long_run_instance(harness::rng& g, int size) {
 TEST(ridgeline, stress_long_sequences_few_segments) {
     harness::stress({.seed = 2404, .iterations = 12, .max_size = 12}, long_run_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("ordered-set repair", ordered_set_repair)});
+                     harness::model_side("local repair with ordered sets", local_repair)});
 }
 
 // Every sequence of up to five values from 0..3 with distinct neighbours, and
@@ -479,7 +480,7 @@ TEST(ridgeline, every_assignment_on_short_sequences) {
                 }
             }
             const std::string input = std::to_string(n) + "\n" + values + "\n" + std::to_string(q) + "\n" + assignments;
-            cases.emplace_back(values, input, ordered_set_repair(input));
+            cases.emplace_back(values, input, local_repair(input));
         }
     }
     ASSERT_EQ(cases.size(), 4u + 12u + 36u + 108u + 324u);
@@ -490,7 +491,7 @@ TEST(ridgeline, stress_equal_neighbours_and_outside_positions) {
     harness::stress({.seed = 2202, .iterations = 250, .max_size = 40}, tied_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
-                     harness::model_side("multiset recount", multiset_recount)});
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount)});
 }
 
 // Sequences of a few words of steps, with runs short and long, and
@@ -513,7 +514,7 @@ TEST(ridgeline, stress_sequences_of_a_few_words) {
     harness::stress({.seed = 2707, .iterations = 150, .max_size = 40}, word_sized_instance,
                     {harness::program_side("ridgeline-alt"), harness::program_side("ridgeline"),
                      harness::model_side("naive", naive),
-                     harness::model_side("multiset recount", multiset_recount)});
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount)});
 }
 
 // Each answer must be out while the program waits for the next assignment:
