@@ -1,3 +1,6 @@
+// Tests of the cube programs tumbler and tumbler-alt: the four rolls, the
+// remainder by a reciprocal, and both programs against each other and a model
+// that rolls the cube step by step.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Tests of the rise-and-fall programs ridgeline and ridgeline-alt: the
+// position set, the one-pass longest stretch, and both programs against each
+// other and against models that recount or repair the split.
 #include <gtest/gtest.h>
 
 #include <algorithm>
