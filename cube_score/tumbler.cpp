@@ -1,7 +1,7 @@
 // Does the running score of the rolled cube ever equal each query value?
 // The motion of (orientation, heading) is periodic, so one period of totals
 // answers every query by a remainder test.
-// Cost: at most 96 rolls, then one or two probes per query; about 2 KiB, any number of queries, about 5 * 10^7 a second.
+// Cost: at most 96 rolls, then a remainder by multiplication and one or two probes per query; about 2 KiB, any number of queries, about 6 * 10^7 a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
