@@ -8,8 +8,8 @@
 // mask of these marks; the stretches between two marks of one word are only
 // visited one by one when the gap between the marks could beat the longest so
 // far, so a word costs a few operations however many stretches it holds.
-// Cost: O(n / 64) words, plus one visit per mark in words whose gaps are long;
-// no memory beyond the sequence.
+// Cost: two compares per step and a few operations per word, plus one visit
+// per mark in words with a long gap; no memory beyond the sequence.
 #pragma once
 
 #include <cstddef>
@@ -62,8 +62,11 @@ WIDE_INLINE std::uint64_t longest_stretch_body(const std::int64_t* values, std::
         const auto first = static_cast<unsigned>(__builtin_ctzll(marks));
         const auto last = static_cast<unsigned>(63 - __builtin_clzll(marks));
         // Between neighbouring marks p < q the stretch ending at q holds at
-        // most q - p + 1 values: it can beat the longest only across a gap of
-        // at least longest - 1 unmarked steps, which 64 bits hold only below 63.
+        // most q - p + 1 values, so it can beat the longest only across at
+        // least longest - 1 unmarked steps (never within one word once the
+        // longest reaches 64). Where no gap is that long, only the first mark
+        // (ending the stretch carried in) and the last (starting the one
+        // carried on) matter.
         const std::uint64_t gaps = ~marks & (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
         if (longest >= 2 && (longest - 1 >= 63 || !has_run(gaps, static_cast<unsigned>(longest - 1)))) {
             const std::uint64_t length = w + first - start + 1;
