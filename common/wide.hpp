@@ -21,7 +21,11 @@ namespace wide {
 
 // Whether this machine runs the WIDE_TARGET code.
 inline bool available() {
-#if WIDE_BUILT
+#if WIDE_BUILT && defined(__clang__)
+    // clang has no name for lzcnt here; every processor with BMI2 has it.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+           __builtin_cpu_supports("popcnt");
+#elif WIDE_BUILT
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
            __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
 #else

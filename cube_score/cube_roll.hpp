@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace cube {
+
 using orientation = std::array<std::uint32_t, 6>;
 
 // South side to top, top to north side, north side to bottom, bottom to south side.
@@ -38,3 +40,5 @@ inline orientation move_toward(const orientation& o, std::uint32_t heading) {
         default: return move_west(o);
     }
 }
+
+}  // namespace cube

@@ -1,15 +1,20 @@
 // Does the running score of the rolled cube ever equal each query value?
 // The motion of (orientation, heading) is periodic, so one period of totals
 // answers every query by a remainder test.
-// Cost: at most 96 rolls, then one or two probes per query; about 2 KiB, any number of queries, about 5 * 10^7 a second.
+// Cost: at most 96 rolls, then a remainder by multiplication and one or two probes per query; about 2 KiB, any number of queries, about 6 * 10^7 a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "cube_roll.hpp"
+#include "hash_mix.hpp"
 #include "io.hpp"
+#include "remainder.hpp"
 
 namespace {
+
+using cube::move_toward;
+using cube::orientation;
 
 // (orientation, heading) takes at most 24 * 4 values.
 constexpr std::size_t max_period = 96;
@@ -17,11 +22,13 @@ constexpr std::size_t max_period = 96;
 // The residues of one period, in an open-addressing table: a query is one or
 // two probes instead of a scan of up to 97 values.
 struct residue_set {
-    static constexpr std::size_t slots = 256;  // a power of two above 2 * (max_period + 1)
+    // 256 slots: a power of two above 2 * (max_period + 1).
+    static constexpr unsigned slot_bits = 8;
+    static constexpr std::size_t slots = std::size_t{1} << slot_bits;
     std::array<std::uint64_t, slots> value{};
     std::array<bool, slots> used{};
 
-    static std::size_t home(std::uint64_t x) { return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15u) >> 56); }
+    static std::size_t home(std::uint64_t x) { return static_cast<std::size_t>(hash_mix::top_bits(x, slot_bits)); }
     void insert(std::uint64_t x) {
         std::size_t i = home(x);
         while (used[i] && value[i] != x) i = (i + 1) % slots;
@@ -37,8 +44,10 @@ struct residue_set {
 
 // One period of the motion, as the remainder test needs it.
 struct score_period {
-    std::uint64_t cycle = 0;  // total gained over one period; 0 when the score never moves
-    // Totals after mu..t rolls, reduced modulo the cycle total (or exact when it is 0).
+    // Remainders by the total gained over one period; with a total of 0 the
+    // score never moves past the recorded totals, so those are kept as they are.
+    cube::remainder_by cycle;
+    // Totals after period_start..t rolls, so reduced.
     residue_set residues;
 };
 
@@ -50,35 +59,31 @@ score_period find_period(const orientation& faces) {
         for (auto& by_heading : by_south) by_heading.fill(-1);
     orientation o{0, 1, 2, 3, 4, 5};  // face index at each position
     std::uint32_t h = 0;
-    std::int32_t t = 0, mu = 0;
+    std::int32_t t = 0, period_start = 0;
     std::uint64_t total = 0;
     // Totals after 0..t rolls; exact, since a period may sum to about 96 * 2^32.
-    std::array<std::uint64_t, max_period + 1> rec{};
+    std::array<std::uint64_t, max_period + 1> totals{};
     for (;;) {
         std::int32_t& e = seen[o[0]][o[1]][h];
         if (e != -1) {
-            mu = e;
+            period_start = e;
             break;
         }
         e = t;
         const std::uint32_t v = faces[o[5]];
         total += v;
         ++t;
-        rec[static_cast<std::size_t>(t)] = total;
+        totals[static_cast<std::size_t>(t)] = total;
         h = (h + v) & 3u;
         o = move_toward(o, h);
     }
-    score_period p;
-    const auto first = static_cast<std::size_t>(mu), last = static_cast<std::size_t>(t);
-    p.cycle = rec[last] - rec[first];
-    // With a cycle total of 0 the score never moves past the recorded totals,
-    // so those are compared directly instead of their residues.
-    for (std::size_t i = first; i <= last; ++i)
-        p.residues.insert(p.cycle == 0 ? rec[i] : rec[i] % p.cycle);
+    const auto first = static_cast<std::size_t>(period_start), last = static_cast<std::size_t>(t);
+    score_period p{cube::remainder_by(totals[last] - totals[first]), {}};
+    for (std::size_t i = first; i <= last; ++i) p.residues.insert(p.cycle.of(totals[i]));
     return p;
 }
 
-bool reaches(const score_period& p, std::uint64_t x) { return p.residues.contains(p.cycle == 0 ? x : x % p.cycle); }
+bool reaches(const score_period& p, std::uint64_t x) { return p.residues.contains(p.cycle.of(x)); }
 
 void run(io::reader& in, io::writer& out) {
     orientation faces{};  // face values by face index
@@ -89,7 +94,9 @@ void run(io::reader& in, io::writer& out) {
     for (std::uint32_t q = 0; q < k; ++q) {
         std::uint64_t x = 0;
         if (!(in >> x)) break;  // an unreadable query ends the answers
-        out << (reaches(period, x) ? "Yes\n" : "No\n");
+        // Byte by byte: a copy of a length known only at run time is a library call.
+        if (reaches(period, x)) out << 'Y' << 'e' << 's' << '\n';
+        else out << 'N' << 'o' << '\n';
     }
 }
 

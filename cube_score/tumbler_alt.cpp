@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "cube_roll.hpp"
+#include "hash_mix.hpp"
 #include "io.hpp"
 
 namespace {
+
+using cube::move_toward;
+using cube::orientation;
 
 // (orientation, heading) takes at most 24 * 4 values and every state has one
 // predecessor, so the motion returns to its start within this many rolls.
@@ -54,7 +58,7 @@ private:
     std::size_t used_ = 0;
 
     std::size_t home(std::int64_t v) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15u) >> (64 - bits_));
+        return static_cast<std::size_t>(hash_mix::top_bits(static_cast<std::uint64_t>(v), bits_));
     }
     // The slot holding v, or the empty slot where it belongs.
     std::size_t find_slot(std::int64_t v) const {

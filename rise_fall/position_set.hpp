@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace rise_fall {
+
 class position_set {
 public:
     static constexpr std::int64_t none = -1;
@@ -76,3 +78,5 @@ public:
 private:
     std::vector<std::vector<std::uint64_t>> levels_;  // levels_[0] holds the members themselves
 };
+
+}  // namespace rise_fall

@@ -19,8 +19,11 @@
 
 #include "io.hpp"
 #include "position_set.hpp"
+#include "read_sequence.hpp"
 
 namespace {
+
+using rise_fall::position_set;
 
 struct segment {
     std::uint32_t start, peak, end;  // rises strictly to peak, falls strictly after it
@@ -198,16 +201,8 @@ struct ridge {
 
 void run(io::reader& in, io::writer& out) {
     std::uint32_t n = 0, q = 0;
-    if (!(in >> n)) return;
-    // Grown as the values arrive, so that a count the input does not back
-    // allocates nothing; a missing value leaves no assignment to answer.
     std::vector<std::int64_t> values;
-    values.reserve(n < (1u << 20) ? n : (1u << 20));
-    for (std::uint32_t i = 0; i < n; ++i) {
-        std::int64_t v = 0;
-        if (!(in >> v)) return;
-        values.push_back(v);
-    }
+    if (!rise_fall::read_sequence(in, n, values)) return;
     ridge r(std::move(values));
     if (n > 1) r.decompose(0, n - 1);
     if (!(in >> q)) return;

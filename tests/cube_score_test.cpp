@@ -1,7 +1,11 @@
+// Tests of the cube programs tumbler and tumbler-alt: the four rolls, the
+// remainder by a reciprocal, and both programs against each other and a model
+// that rolls the cube step by step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -9,9 +13,12 @@
 #include <vector>
 
 #include "../cube_score/cube_roll.hpp"
+#include "../cube_score/remainder.hpp"
 #include "harness.hpp"
 
 namespace {
+
+using namespace cube;
 
 const orientation start{0, 1, 2, 3, 4, 5};
 
@@ -58,6 +65,61 @@ TEST(cube_roll, rolls_are_rotations_and_undo_each_other) {
         EXPECT_EQ(move_west(move_east(o)), o);
         EXPECT_EQ(move_north(move_north(move_north(move_north(o)))), o);
         EXPECT_EQ(move_west(move_west(move_west(move_west(o)))), o);
+    }
+}
+
+constexpr std::uint64_t u64_max = std::numeric_limits<std::uint64_t>::max();
+
+// Operands where an estimate of the quotient one too low shows: 0, the ends
+// of the first period, the largest multiples of d below 2^64 and their
+// neighbours, and the u64_max of the range.
+std::vector<std::uint64_t> edge_operands(std::uint64_t d) {
+    std::vector<std::uint64_t> x{0, 1, d - 1, d, d + 1, 2 * d - 1, 2 * d, 2 * d + 1, u64_max, u64_max - 1,
+                                 std::uint64_t{1} << 63, (std::uint64_t{1} << 63) - 1, (std::uint64_t{1} << 32) - 1};
+    // The three largest multiples of d below 2^64 (wrapping, for d above a
+    // third of the range, to some other operand, which does no harm).
+    for (std::uint64_t k = 1; k <= 3; ++k) {
+        const std::uint64_t multiple = (u64_max / d + 1 - k) * d;
+        for (const std::uint64_t step : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, d - 1}) {
+            x.push_back(multiple + step);      // at or just above it
+            x.push_back(multiple - 1 - step);  // just below it
+        }
+    }
+    return x;
+}
+
+TEST(cube_remainder, edge_operands_agree_with_the_division) {
+    const std::uint64_t divisors[] = {
+        1, 2, 3, 7, 10, 96 * 9, 1 << 16,
+        (std::uint64_t{1} << 32) - 1, std::uint64_t{1} << 32, (std::uint64_t{1} << 32) + 1,
+        96 * ((std::uint64_t{1} << 32) - 1),  // the largest cycle total a period can make
+        (std::uint64_t{1} << 63) - 1, std::uint64_t{1} << 63, (std::uint64_t{1} << 63) + 1,
+        u64_max / 3, u64_max / 2 + 1, u64_max - 1, u64_max};
+    for (const std::uint64_t d : divisors) {
+        const cube::remainder_by r(d);
+        ASSERT_EQ(r.divisor(), d);
+        for (const std::uint64_t x : edge_operands(d)) ASSERT_EQ(r.of(x), x % d) << x << " mod " << d;
+    }
+}
+
+TEST(cube_remainder, divisor_zero_keeps_every_operand) {
+    const cube::remainder_by r(0);
+    for (const std::uint64_t x : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{96}, u64_max - 1, u64_max}) EXPECT_EQ(r.of(x), x);
+}
+
+// Divisors and operands of every bit length, and operands near multiples.
+TEST(cube_remainder, random_operands_agree_with_the_division) {
+    harness::rng g(7101);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const auto bits = static_cast<unsigned>(harness::uniform(g, 1, 64));
+        const std::uint64_t d = (g.next() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
+        const cube::remainder_by r(d);
+        for (int i = 0; i < 16; ++i) {
+            const auto xbits = static_cast<unsigned>(harness::uniform(g, 1, 64));
+            std::uint64_t x = g.next() >> (64 - xbits);
+            if (i % 2 == 1) x = x / d * d + static_cast<std::uint64_t>(harness::uniform(g, 0, 2)) - 1;  // near a multiple
+            ASSERT_EQ(r.of(x), x % d) << x << " mod " << d;
+        }
     }
 }
 

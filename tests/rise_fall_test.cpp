@@ -1,3 +1,6 @@
+// Tests of the rise-and-fall programs ridgeline and ridgeline-alt: the
+// position set, the one-pass longest stretch, and both programs against each
+// other and against models that recount or repair the split.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "../rise_fall/longest_stretch.hpp"
 #include "../rise_fall/position_set.hpp"
 #include "harness.hpp"
 
 namespace {
+
+using rise_fall::position_set;
 
 // Random insertions and erasures against an ordered set, on sizes around the
 // word and level boundaries; every query is checked after every change.
@@ -43,6 +49,133 @@ TEST(ridgeline_position_set, agrees_with_an_ordered_set) {
             ASSERT_EQ(set.prev(probe), above == model.begin() ? position_set::none : *std::prev(above));
             ASSERT_EQ(set.next(probe), from == model.end() ? position_set::none : *from);
             ASSERT_EQ(set.last(), model.empty() ? position_set::none : *model.rbegin());
+        }
+    }
+}
+
+// The segment walk: from each stretch's start, climb while the values rise,
+// descend while they fall, and start the next stretch at the valley (or past
+// an equal step); the longest stretch met is the answer (n >= 2).
+std::uint64_t segment_walk(const std::vector<std::int64_t>& v) {
+    const std::size_t last = v.size() - 1;
+    std::size_t longest = 0;
+    for (std::size_t s = 0;;) {
+        std::size_t e = s;
+        while (e < last && v[e] < v[e + 1]) ++e;
+        while (e < last && v[e + 1] < v[e]) ++e;
+        longest = std::max(longest, e - s + 1);
+        if (e >= last) return longest;
+        s = v[e] == v[e + 1] ? e + 1 : e;
+    }
+}
+
+// Values along a list of steps: 'u' rises, 'd' falls, '=' stays.
+std::vector<std::int64_t> along(const std::string& steps) {
+    std::vector<std::int64_t> v{0};
+    for (const char c : steps) v.push_back(v.back() + (c == 'u' ? 1 : c == 'd' ? -1 : 0));
+    return v;
+}
+
+// Both builds of the pass against the segment walk.
+void expect_longest(const std::vector<std::int64_t>& v, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::uint64_t expected = segment_walk(v);
+    EXPECT_EQ(rise_fall::longest_stretch_plain(v), expected);
+    if (wide::available()) {
+        EXPECT_EQ(rise_fall::longest_stretch_wide(v), expected);
+    }
+}
+
+std::string repeat(const std::string& piece, std::size_t times) {
+    std::string s;
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+}
+
+// Every run length at every offset: a run of r set bits holds a run of t
+// exactly when r >= t.
+TEST(ridgeline_alt_pass, runs_of_set_bits) {
+    for (unsigned r = 1; r <= 63; ++r)
+        for (unsigned at = 0; at + r <= 64; at += 7) {
+            const std::uint64_t ones = (r == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << r) - 1) << at;
+            const std::uint64_t z = ones | (at >= 2 ? 1u : 0u);  // and a lone bit that must not join in
+            for (unsigned t = 1; t <= 63; ++t) ASSERT_EQ(rise_fall::has_run(z, t), r >= t) << "run " << r << " at " << at << ", t " << t;
+        }
+}
+
+// Steps are taken 64 to a word: marks on either side of a word boundary,
+// stretches across several words, and gaps in a word just long enough to
+// beat the longest so far.
+TEST(ridgeline_alt_pass, step_patterns_at_word_boundaries) {
+    struct pattern {
+        const char* name;
+        std::string steps;
+    };
+    std::vector<pattern> patterns = {
+        {"one rise", "u"}, {"one fall", "d"}, {"one equal step", "="},
+        {"zigzag", repeat("ud", 100)}, {"falling zigzag", repeat("du", 100)},
+        {"all equal", repeat("=", 130)},
+        {"a long tail after short stretches", repeat("ud", 40) + repeat("u", 70) + repeat("d", 70)},
+        {"a long stretch first", repeat("u", 90) + repeat("d", 50) + repeat("ud", 60)},
+        {"stretch of 64 inside zigzag", repeat("ud", 20) + repeat("u", 40) + repeat("d", 23) + repeat("ud", 30)},
+        {"equal steps between long stretches", repeat("u", 30) + "=" + repeat("d", 70) + "=" + repeat("u", 65)},
+        {"equal steps in zigzag", repeat("ud=", 70)},
+        {"valleys only", repeat("duu", 60)},
+        // Inside a word, a gap that beats the longest so far by one value
+        // (in the first word every mark is visited anyway).
+        {"one stretch a value longer", repeat("ud", 5) + "uud" + repeat("ud", 5)},
+        {"one stretch a value longer, second word", repeat("ud", 40) + "uud" + repeat("ud", 10)},
+    };
+    // A valley or an equal step on each side of the first word boundary, with
+    // a stretch of 3 before it so that the next one must beat it.
+    for (std::size_t at = 58; at <= 70; ++at) {
+        patterns.push_back({"valley near the boundary", "udud" + repeat("u", at - 4) + repeat("d", 3) + repeat("u", 66)});
+        patterns.push_back({"equal step near the boundary", "udud" + repeat("u", at - 4) + "=" + repeat("d", 66)});
+    }
+    for (const std::size_t n : {63u, 64u, 65u, 66u, 127u, 128u, 129u, 130u, 192u, 193u, 257u})
+        for (const std::string& kinds : {std::string("u"), std::string("d"), std::string("ud"), std::string("uud")})
+            patterns.push_back({"sized", repeat(kinds, n).substr(0, n - 1)});
+    for (const pattern& p : patterns) expect_longest(along(p.steps), std::string(p.name) + ": " + p.steps);
+
+    // Signed comparison at the ends of the range: the smallest value is below
+    // every other, the largest above every other.
+    const std::int64_t lo = std::numeric_limits<std::int64_t>::min(), hi = std::numeric_limits<std::int64_t>::max();
+    expect_longest({lo, hi, lo, hi}, "extremes alternate");
+    expect_longest({lo, 0, hi, -1, lo}, "rise and fall through 0");
+    expect_longest({hi, hi, lo, lo}, "equal extremes");
+}
+
+// Runs of one step kind, short or long, so that words hold many marks, few
+// or none; values now and then at the ends of the 64-bit range.
+std::vector<std::int64_t> random_runs(harness::rng& g, std::size_t n) {
+    std::vector<std::int64_t> v;
+    v.push_back(harness::uniform(g, -5, 5));
+    const bool extremes = harness::uniform(g, 0, 3) == 0;
+    while (v.size() < n) {
+        const std::int64_t kind = harness::uniform(g, 0, 6);  // 0..2 rise, 3..5 fall, 6 equal
+        const std::int64_t run = harness::uniform(g, 0, 3) == 0 ? harness::uniform(g, 1, 150) : harness::uniform(g, 1, 3);
+        for (std::int64_t i = 0; i < run && v.size() < n; ++i) {
+            const std::int64_t step = harness::uniform(g, 1, 3);
+            v.push_back(kind < 3 ? v.back() + step : kind < 6 ? v.back() - step : v.back());
+        }
+    }
+    if (extremes)
+        for (auto& x : v) {
+            if (harness::uniform(g, 0, 9) == 0) x = harness::uniform(g, 0, 1) == 0 ? std::numeric_limits<std::int64_t>::min()
+                                                                                    : std::numeric_limits<std::int64_t>::max();
+        }
+    return v;
+}
+
+TEST(ridgeline_alt_pass, random_runs_agree_with_the_segment_walk) {
+    harness::rng g(2606);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto n = static_cast<std::size_t>(harness::uniform(g, 2, trial < 1500 ? 140 : 1500));
+        const std::vector<std::int64_t> v = random_runs(g, n);
+        const std::uint64_t expected = segment_walk(v);
+        ASSERT_EQ(rise_fall::longest_stretch_plain(v), expected) << "n = " << n << ", trial " << trial;
+        if (wide::available()) {
+            ASSERT_EQ(rise_fall::longest_stretch_wide(v), expected) << "n = " << n << ", trial " << trial;
         }
     }
 }
@@ -98,10 +231,20 @@ TEST(ridgeline, one_value_reads_every_assignment) {
     });
 }
 
+// ridgeline reads the length, the count and the positions as 32-bit
+// unsigned, ridgeline-alt as 64-bit signed.
+TEST(ridgeline, own_rules) {
+    harness::check_table("ridgeline", {
+        {"a position past 32 bits ends the run", "2 1 2 3 1 5 4294967297 1 2 3", "2\n"},
+        {"negative length wraps to a huge one", "-2\n1\n4 5\n", ""},
+    });
+}
+
 TEST(ridgeline_alt, own_rules) {
     harness::check_table("ridgeline-alt", {
         {"negative count writes nothing", "3\n1 2 3\n-4\n1 5\n", ""},
         {"negative length counts as no values", "-2\n1\n4 5\n", "0\n"},
+        {"a position past 32 bits is outside the sequence", "2 1 2 3 1 5 4294967297 1 2 3", "2\n2\n2\n"},
     });
 }
 
@@ -139,9 +282,10 @@ std::string naive(const std::string& input) {
     return out;
 }
 
-// The recount as it was: walk the whole split after every assignment and keep
-// every negated stretch length in an ordered multiset; the smallest answers.
-std::string multiset_recount(const std::string& input) {
+// The ordered-multiset recount: walk the whole split after every assignment
+// and keep every negated stretch length in an ordered multiset; the smallest
+// answers.
+std::string ordered_multiset_recount(const std::string& input) {
     std::istringstream in(input);
     std::int64_t n = 0, m = 0;
     in >> n;
@@ -168,12 +312,12 @@ std::string multiset_recount(const std::string& input) {
     return out;
 }
 
-// The repair as it was, for sequences whose neighbours stay distinct: the
-// segments in two ordered sets, by start and by (length descending, start).
-// An assignment that turns a neighbouring step removes the segment holding the
+// The local repair with two ordered sets, for sequences whose neighbours stay
+// distinct: the segments by start and by (length descending, start). An
+// assignment that turns a neighbouring step removes the segment holding the
 // position and each neighbour whose shared valley may move, then splits their
 // stretch again by walking the values.
-std::string ordered_set_repair(const std::string& input) {
+std::string local_repair(const std::string& input) {
     std::istringstream in(input);
     std::uint32_t n = 0, q = 0;
     in >> n;
@@ -280,8 +424,8 @@ TEST(ridgeline, stress_distinct_neighbours) {
                     [](harness::rng& g, int size) { return valid_instance(g, size, harness::uniform(g, 0, 40)); },
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
-                     harness::model_side("multiset recount", multiset_recount),
-                     harness::model_side("ordered-set repair", ordered_set_repair)});
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount),
+                     harness::model_side("local repair with ordered sets", local_repair)});
 }
 
 // Long sequences with long runs, so that segments are few and far apart, and
@@ -312,7 +456,7 @@ std::string long_run_instance(harness::rng& g, int size) {
 TEST(ridgeline, stress_long_sequences_few_segments) {
     harness::stress({.seed = 2404, .iterations = 12, .max_size = 12}, long_run_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
-                     harness::model_side("ordered-set repair", ordered_set_repair)});
+                     harness::model_side("local repair with ordered sets", local_repair)});
 }
 
 // Every sequence of up to five values from 0..3 with distinct neighbours, and
@@ -339,7 +483,7 @@ TEST(ridgeline, every_assignment_on_short_sequences) {
                 }
             }
             const std::string input = std::to_string(n) + "\n" + values + "\n" + std::to_string(q) + "\n" + assignments;
-            cases.emplace_back(values, input, ordered_set_repair(input));
+            cases.emplace_back(values, input, local_repair(input));
         }
     }
     ASSERT_EQ(cases.size(), 4u + 12u + 36u + 108u + 324u);
@@ -350,7 +494,30 @@ TEST(ridgeline, stress_equal_neighbours_and_outside_positions) {
     harness::stress({.seed = 2202, .iterations = 250, .max_size = 40}, tied_instance,
                     {harness::program_side("ridgeline"), harness::program_side("ridgeline-alt"),
                      harness::model_side("naive", naive),
-                     harness::model_side("multiset recount", multiset_recount)});
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount)});
+}
+
+// Sequences of a few words of steps, with runs short and long, and
+// assignments anywhere: the programs' answers against the recounting models.
+std::string word_sized_instance(harness::rng& g, int size) {
+    const std::vector<std::int64_t> v = random_runs(g, static_cast<std::size_t>(harness::uniform(g, 2, 10 * size)));
+    const std::int64_t q = harness::uniform(g, 1, 30);
+    std::string s = std::to_string(v.size()) + "\n";
+    for (const std::int64_t x : v) s += std::to_string(x) + " ";
+    s += '\n';
+    s += std::to_string(q) + "\n";
+    for (std::int64_t k = 0; k < q; ++k) {
+        const std::int64_t p = harness::uniform(g, 1, static_cast<std::int64_t>(v.size()));
+        s += std::to_string(p) + " " + std::to_string(harness::uniform(g, -200, 200)) + "\n";
+    }
+    return s;
+}
+
+TEST(ridgeline, stress_sequences_of_a_few_words) {
+    harness::stress({.seed = 2707, .iterations = 150, .max_size = 40}, word_sized_instance,
+                    {harness::program_side("ridgeline-alt"), harness::program_side("ridgeline"),
+                     harness::model_side("naive", naive),
+                     harness::model_side("ordered-multiset recount", ordered_multiset_recount)});
 }
 
 // Each answer must be out while the program waits for the next assignment:
