@@ -45,6 +45,29 @@ inline bool subset(const word* a, const word* b, std::size_t words) {
     return true;
 }
 
+// The indices of the bit sets (each `words` words, sizes given) that survive
+// one domination pass, in the order they are met. With `keep_smallest` the
+// sets are met by ascending size and one that includes a kept set is dropped;
+// otherwise by descending size and one inside a kept set is dropped. Equal
+// sizes are met in index order, so of equal sets the first stays.
+inline std::vector<std::size_t> drop_dominated(const std::vector<word>& sets, std::size_t words,
+                                               const std::vector<std::size_t>& sizes, bool keep_smallest) {
+    std::vector<std::size_t> order(sizes.size()), kept;
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return keep_smallest ? sizes[a] < sizes[b] : sizes[a] > sizes[b];
+    });
+    for (std::size_t i : order) {
+        bool dominated = false;
+        for (std::size_t j : kept) {
+            const word *met = &sets[i * words], *held = &sets[j * words];
+            if ((dominated = keep_smallest ? subset(held, met, words) : subset(met, held, words))) break;
+        }
+        if (!dominated) kept.push_back(i);
+    }
+    return kept;
+}
+
 // Drops rounds whose holders include all holders of another round (covering
 // that one covers them) and candidates whose rounds lie within another
 // candidate's, until nothing changes; neither changes the smallest cover size.
@@ -54,33 +77,18 @@ inline void reduce(holdings& held, std::size_t& rounds) {
     for (bool changed = true; changed;) {
         const std::size_t candidates = held.size(), per_round = words_for(candidates);
         std::vector<word> holders(rounds * per_round, 0);
-        std::vector<std::size_t> holder_count(rounds, 0), by_count(rounds), new_id(rounds, none), kept_rounds;
+        std::vector<std::size_t> holder_count(rounds, 0), new_id(rounds, none);
         for (std::size_t c = 0; c < candidates; ++c)
             for (std::size_t e : held[c]) holders[e * per_round + c / bits_per_word] |= bit_of(c), ++holder_count[e];
-        std::iota(by_count.begin(), by_count.end(), std::size_t{0});
-        std::stable_sort(by_count.begin(), by_count.end(),
-                         [&](std::size_t a, std::size_t b) { return holder_count[a] < holder_count[b]; });
-        for (std::size_t e : by_count) {
-            bool implied = false;
-            for (std::size_t f : kept_rounds)
-                if ((implied = subset(&holders[f * per_round], &holders[e * per_round], per_round))) break;
-            if (!implied) new_id[e] = kept_rounds.size(), kept_rounds.push_back(e);
-        }
+        const std::vector<std::size_t> kept_rounds = drop_dominated(holders, per_round, holder_count, true);
+        for (std::size_t i = 0; i < kept_rounds.size(); ++i) new_id[kept_rounds[i]] = i;
         const std::size_t kept = kept_rounds.size(), per_candidate = words_for(kept);
         std::vector<word> rows(candidates * per_candidate, 0);
-        std::vector<std::size_t> round_count(candidates, 0), by_size(candidates), kept_candidates;
+        std::vector<std::size_t> round_count(candidates, 0);
         for (std::size_t c = 0; c < candidates; ++c)
             for (std::size_t e : held[c])
                 if (new_id[e] != none) rows[c * per_candidate + new_id[e] / bits_per_word] |= bit_of(new_id[e]), ++round_count[c];
-        std::iota(by_size.begin(), by_size.end(), std::size_t{0});
-        std::stable_sort(by_size.begin(), by_size.end(),
-                         [&](std::size_t a, std::size_t b) { return round_count[a] > round_count[b]; });
-        for (std::size_t c : by_size) {
-            bool inside = false;
-            for (std::size_t d : kept_candidates)
-                if ((inside = subset(&rows[c * per_candidate], &rows[d * per_candidate], per_candidate))) break;
-            if (!inside) kept_candidates.push_back(c);
-        }
+        const std::vector<std::size_t> kept_candidates = drop_dominated(rows, per_candidate, round_count, false);
         holdings next;
         for (std::size_t c : kept_candidates) {
             next.emplace_back();
