@@ -60,8 +60,9 @@ std::vector<int> range(int lo, int hi) {
     return v;
 }
 
-// Mended limits, checked on symmetric games so that both programs answer alike.
-std::vector<harness::io_case> big_cases() {
+// Games past the small sizes: a candidate beyond the 20th holding a round,
+// 40 candidates, 250 rounds. Symmetric games, so both programs answer alike.
+std::vector<harness::io_case> large_limit_cases() {
     return {
         // Player 21 alone holds round 1; a 20-candidate walk would never select it.
         {"only the 21st candidate holds a round", game(23, {{23, range(1, 20)}, {22, {21}}}), "2\n"},
@@ -174,7 +175,7 @@ TEST(nightfall_alt, table) {
 
 constexpr const char* both_programs[] = {"nightfall", "nightfall-alt"};
 
-TEST(nightfall, mended_limits) { harness::check_table(both_programs, big_cases()); }
+TEST(nightfall, large_candidate_and_round_counts) { harness::check_table(both_programs, large_limit_cases()); }
 
 // ---- Models: credit exactly as each program's rules say, then try every subset.
 
