@@ -9,6 +9,8 @@
 #include "game.hpp"
 #include "io.hpp"
 
+namespace {
+
 std::int64_t solve(game::credited g) {
     if (g.rounds == 0) return 0;  // with no rounds the empty group covers them all
     return game::smallest_group(std::move(g));
@@ -17,5 +19,7 @@ std::int64_t solve(game::credited g) {
 void run(io::reader& in, io::writer& out) {
     out << solve(game::credit_named_by_leaver(in)) << '\n';
 }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)

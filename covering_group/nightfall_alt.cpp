@@ -9,6 +9,8 @@
 #include "game.hpp"
 #include "io.hpp"
 
+namespace {
+
 std::int64_t solve(game::credited g) {
     // The empty group is not tried; any one player that never leaves covers no rounds.
     if (g.rounds == 0) return g.stayers() > 0 ? 1 : game::no_cover;
@@ -19,5 +21,7 @@ void run(io::reader& in, io::writer& out) {
     out << solve(game::credit_naming_leaver(in)) << '\n';
     out.flush();
 }
+
+}  // namespace
 
 IO_MAIN(run, io::tied)
