@@ -215,30 +215,27 @@ private:
     std::vector<std::uint64_t> share_;  // unit / g for every gain g
 
     // Rounds with pairwise disjoint allowed holders each need their own
-    // candidate. Also picks the round with the fewest allowed holders to
-    // branch on; none when some round has no allowed holder at all.
-    std::pair<std::size_t, std::size_t> disjoint_bound(const frame& f) {
+    // candidate. None when some round has no allowed holder at all.
+    std::size_t disjoint_bound(const frame& f) {
         std::fill(used_.begin(), used_.end(), 0);
-        std::size_t bound = 0, pick = none, fewest = none;
+        std::size_t bound = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
                 const std::size_t e = k * bits_per_word + lowest(b);
                 const word* holders = mx_.column(e);
-                std::size_t count = 0;
-                bool apart = true;
+                bool held = false, apart = true;
                 for (std::size_t j = 0; j < mx_.words_per_column; ++j) {
                     const word a = holders[j] & f.allowed[j];
-                    count += ones(a);
+                    held = held || a;
                     apart = apart && !(a & used_[j]);
                 }
-                if (count == 0) return {bound, none};
-                if (count < fewest) fewest = count, pick = e;
+                if (!held) return none;
                 if (apart) {
                     ++bound;
                     for (std::size_t j = 0; j < mx_.words_per_column; ++j) used_[j] |= holders[j] & f.allowed[j];
                 }
             }
-        return {bound, pick};
+        return bound;
     }
 
     // No allowed candidate takes more than the largest gain of the uncovered
@@ -293,6 +290,33 @@ private:
 
     static std::size_t rounded_up(std::uint64_t fixed) { return static_cast<std::size_t>((fixed + unit - 1) / unit); }
 
+    // Every cover that takes candidate c has at least (dual + slack of c) / 1
+    // members, so an allowed candidate whose slack lifts that to `best_` is
+    // barred from the whole subtree: no smaller cover is lost.
+    void bar_by_slack(frame& f, std::size_t depth, std::uint64_t dual) {
+        for (std::size_t j = 0; j < mx_.words_per_column; ++j)
+            for (word b = f.allowed[j]; b; b &= b - 1)
+                if (const std::size_t c = j * bits_per_word + lowest(b); depth + rounded_up(dual + slack_[c]) >= best_)
+                    f.allowed[j] &= ~bit_of(c), gains_[c] = 0;
+    }
+
+    // The round to branch on: the fewest allowed holders, and of those the
+    // round whose holders gain the most together, so that each child covers
+    // much. None when some round has no allowed holder.
+    std::size_t branch_round(const frame& f) const {
+        std::size_t pick = none, fewest = none, most = 0;
+        for (std::size_t k = 0; k < mx_.words_per_row; ++k)
+            for (word b = f.uncovered[k]; b; b &= b - 1) {
+                const std::size_t e = k * bits_per_word + lowest(b);
+                std::size_t count = 0, together = 0;
+                for (std::size_t i = mx_.holders_start[e]; i < mx_.holders_start[e + 1]; ++i)
+                    if (const std::size_t c = mx_.holders_of[i]; has(f.allowed, c)) ++count, together += gains_[c];
+                if (count == 0) return none;
+                if (count < fewest || (count == fewest && together > most)) fewest = count, most = together, pick = e;
+            }
+        return pick;
+    }
+
     void search(std::size_t depth) {
         frame& f = frames_[depth];
         std::size_t left = 0;
@@ -302,18 +326,24 @@ private:
             return;
         }
         if (depth + 1 >= best_) return;
-        const auto [apart, pick] = disjoint_bound(f);
-        if (pick == none || depth + apart >= best_) return;
+        const std::size_t apart = disjoint_bound(f);
+        if (apart == none || depth + apart >= best_) return;
         const std::size_t most = largest_gain(f);
         if (depth + (left + most - 1) / most >= best_) return;
         const std::uint64_t dual = dual_bound(f);
         if (depth + rounded_up(dual) >= best_) return;
+        bar_by_slack(f, depth, dual);
+        const std::size_t pick = branch_round(f);
+        if (pick == none) return;
         // The dual solution stays feasible in every child: without candidate
-        // c's rounds it bounds the child by dual - (1 - slack of c).
+        // c's rounds it bounds the child by dual - (1 - slack of c). Holders
+        // with the larger gain go first.
         f.branch.clear();
         for (std::size_t i = mx_.holders_start[pick]; i < mx_.holders_start[pick + 1]; ++i)
             if (const std::size_t c = mx_.holders_of[i]; has(f.allowed, c))
                 f.branch.push_back({c, rounded_up(dual - unit + slack_[c])});
+        std::stable_sort(f.branch.begin(), f.branch.end(),
+                         [&](const choice& a, const choice& b) { return gains_[a.candidate] > gains_[b.candidate]; });
         frame& next = frames_[depth + 1];
         for (const choice& h : f.branch) {
             if (depth + 1 >= best_) return;
