@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "wide.hpp"
+
 namespace cover {
 
 using word = std::uint64_t;
@@ -30,14 +32,14 @@ inline std::size_t words_for(std::size_t bits) { return (bits + bits_per_word - 
 inline word bit_of(std::size_t i) { return word{1} << (i % bits_per_word); }
 // Set bits of w. Written out because std::popcount becomes a library call
 // on a baseline x86-64 build; compilers turn this form into the instruction
-// where the target has one.
-inline std::size_t ones(word w) {
+// where the target has one (inside a WIDE_TARGET function).
+WIDE_INLINE std::size_t ones(word w) {
     w = w - ((w >> 1) & 0x5555555555555555ull);
     w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
     w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return static_cast<std::size_t>((w * 0x0101010101010101ull) >> 56);
 }
-inline std::size_t lowest(word w) { return static_cast<std::size_t>(std::countr_zero(w)); }
+WIDE_INLINE std::size_t lowest(word w) { return static_cast<std::size_t>(std::countr_zero(w)); }
 
 inline bool subset(const word* a, const word* b, std::size_t words) {
     for (std::size_t k = 0; k < words; ++k)
@@ -139,7 +141,7 @@ struct matrix {
     const word* column(std::size_t e) const { return &columns[e * words_per_column]; }
 };
 
-inline bool has(const std::vector<word>& set, std::size_t i) { return (set[i / bits_per_word] >> (i % bits_per_word)) & 1; }
+WIDE_INLINE bool has(const std::vector<word>& set, std::size_t i) { return (set[i / bits_per_word] >> (i % bits_per_word)) & 1; }
 
 // A holder of the round branched on, with a lower bound on the cover size
 // below it.
@@ -158,7 +160,7 @@ struct frame {
 };
 
 // Number of uncovered rounds a candidate holds.
-inline std::size_t gain(const matrix& mx, std::size_t c, const word* uncovered) {
+WIDE_INLINE std::size_t gain(const matrix& mx, std::size_t c, const word* uncovered) {
     std::size_t g = 0;
     for (std::size_t k = 0; k < mx.words_per_row; ++k) g += ones(mx.row(c)[k] & uncovered[k]);
     return g;
@@ -179,8 +181,9 @@ inline std::size_t greedy_cover_size(const matrix& mx, std::vector<word> uncover
 
 class searcher {
 public:
-    explicit searcher(const matrix& mx, std::size_t first_bound)
+    searcher(const matrix& mx, std::size_t first_bound, bool wide)
         : mx_(mx),
+          wide_(wide),
           best_(first_bound),
           frames_(mx.candidates + 2, frame(mx.words_per_row, mx.words_per_column)),
           used_(mx.words_per_column, 0),
@@ -201,6 +204,7 @@ public:
 
 private:
     const matrix& mx_;
+    bool wide_;  // examine a node with the WIDE_TARGET build
     std::size_t best_;
     std::vector<frame> frames_;
     std::vector<word> used_;       // disjoint bound: holders of the rounds counted so far
@@ -216,7 +220,7 @@ private:
 
     // Rounds with pairwise disjoint allowed holders each need their own
     // candidate. None when some round has no allowed holder at all.
-    std::size_t disjoint_bound(const frame& f) {
+    WIDE_INLINE std::size_t disjoint_bound(const frame& f) {
         std::fill(used_.begin(), used_.end(), 0);
         std::size_t bound = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
@@ -241,7 +245,7 @@ private:
     // No allowed candidate takes more than the largest gain of the uncovered
     // rounds. Leaves every allowed candidate's gain in gains_, 0 for the
     // others, and sets the slacks for dual_bound.
-    std::size_t largest_gain(const frame& f) {
+    WIDE_INLINE std::size_t largest_gain(const frame& f) {
         std::fill(gains_.begin(), gains_.end(), 0);
         std::fill(slack_.begin(), slack_.end(), barred_slack);
         std::size_t most = 0;
@@ -264,7 +268,7 @@ private:
     // holders without asking which are allowed: the others have no gain and
     // a slack far above 1, so they never set a weight or limit a raise.
     // Needs gains_ and slack_ from largest_gain.
-    std::uint64_t dual_bound(const frame& f) {
+    WIDE_INLINE std::uint64_t dual_bound(const frame& f) {
         std::uint64_t total = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
@@ -288,12 +292,12 @@ private:
         return total;
     }
 
-    static std::size_t rounded_up(std::uint64_t fixed) { return static_cast<std::size_t>((fixed + unit - 1) / unit); }
+    WIDE_INLINE static std::size_t rounded_up(std::uint64_t fixed) { return static_cast<std::size_t>((fixed + unit - 1) / unit); }
 
     // Every cover that takes candidate c has at least (dual + slack of c) / 1
     // members, so an allowed candidate whose slack lifts that to `best_` is
     // barred from the whole subtree: no smaller cover is lost.
-    void bar_by_slack(frame& f, std::size_t depth, std::uint64_t dual) {
+    WIDE_INLINE void bar_by_slack(frame& f, std::size_t depth, std::uint64_t dual) {
         for (std::size_t j = 0; j < mx_.words_per_column; ++j)
             for (word b = f.allowed[j]; b; b &= b - 1)
                 if (const std::size_t c = j * bits_per_word + lowest(b); depth + rounded_up(dual + slack_[c]) >= best_)
@@ -303,18 +307,42 @@ private:
     // The round to branch on: the fewest allowed holders, and of those the
     // round whose holders gain the most together, so that each child covers
     // much. None when some round has no allowed holder.
-    std::size_t branch_round(const frame& f) const {
+    WIDE_INLINE std::size_t branch_round(const frame& f) const {
         std::size_t pick = none, fewest = none, most = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
                 const std::size_t e = k * bits_per_word + lowest(b);
-                std::size_t count = 0, together = 0;
-                for (std::size_t i = mx_.holders_start[e]; i < mx_.holders_start[e + 1]; ++i)
-                    if (const std::size_t c = mx_.holders_of[i]; has(f.allowed, c)) ++count, together += gains_[c];
+                const word* holders = mx_.column(e);
+                std::size_t count = 0;
+                for (std::size_t j = 0; j < mx_.words_per_column; ++j) count += ones(holders[j] & f.allowed[j]);
                 if (count == 0) return none;
-                if (count < fewest || (count == fewest && together > most)) fewest = count, most = together, pick = e;
+                if (count > fewest) continue;
+                std::size_t together = 0;
+                for (std::size_t j = 0; j < mx_.words_per_column; ++j)
+                    for (word a = holders[j] & f.allowed[j]; a; a &= a - 1) together += gains_[j * bits_per_word + lowest(a)];
+                if (count < fewest || together > most) fewest = count, most = together, pick = e;
             }
         return pick;
+    }
+
+    // The bounds of a node, cutting it when one reaches best_, and the round
+    // to branch on: none when the node is cut. Leaves the dual bound in
+    // `dual` and the slacks and gains for the branches.
+    WIDE_INLINE std::size_t examine(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
+        const std::size_t apart = disjoint_bound(f);
+        if (apart == none || depth + apart >= best_) return none;
+        const std::size_t most = largest_gain(f);
+        if (depth + (left + most - 1) / most >= best_) return none;
+        dual = dual_bound(f);
+        if (depth + rounded_up(dual) >= best_) return none;
+        bar_by_slack(f, depth, dual);
+        return branch_round(f);
+    }
+    std::size_t examine_plain(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
+        return examine(f, depth, left, dual);
+    }
+    WIDE_TARGET std::size_t examine_wide(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
+        return examine(f, depth, left, dual);
     }
 
     void search(std::size_t depth) {
@@ -326,14 +354,8 @@ private:
             return;
         }
         if (depth + 1 >= best_) return;
-        const std::size_t apart = disjoint_bound(f);
-        if (apart == none || depth + apart >= best_) return;
-        const std::size_t most = largest_gain(f);
-        if (depth + (left + most - 1) / most >= best_) return;
-        const std::uint64_t dual = dual_bound(f);
-        if (depth + rounded_up(dual) >= best_) return;
-        bar_by_slack(f, depth, dual);
-        const std::size_t pick = branch_round(f);
+        std::uint64_t dual = 0;
+        const std::size_t pick = wide_ ? examine_wide(f, depth, left, dual) : examine_plain(f, depth, left, dual);
         if (pick == none) return;
         // The dual solution stays feasible in every child: without candidate
         // c's rounds it bounds the child by dual - (1 - slack of c). Holders
@@ -357,8 +379,9 @@ private:
 };
 
 // Smallest number of candidates whose rounds (each below `rounds`) cover all
-// `rounds` rounds, or none when even all of them together do not.
-inline std::size_t min_cover(holdings held, std::size_t rounds) {
+// `rounds` rounds, or none when even all of them together do not. `wide`
+// runs the search's bounds in the WIDE_TARGET build; the answer is the same.
+inline std::size_t min_cover(holdings held, std::size_t rounds, bool wide = wide::available()) {
     std::vector<char> is_held(rounds, 0);
     std::size_t covered = 0;
     for (const auto& mine : held)
@@ -368,7 +391,7 @@ inline std::size_t min_cover(holdings held, std::size_t rounds) {
     const matrix mx(held, rounds);
     std::vector<word> all(mx.words_per_row, 0);
     for (std::size_t e = 0; e < rounds; ++e) all[e / bits_per_word] |= bit_of(e);
-    return searcher(mx, greedy_cover_size(mx, all)).run();
+    return searcher(mx, greedy_cover_size(mx, all), wide).run();
 }
 
 }  // namespace cover
