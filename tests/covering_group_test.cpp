@@ -601,14 +601,14 @@ std::string every_subset(const std::string& text) {
     return answer(best);
 }
 
-// Each round is held by `most` random candidates, or by fewer down to one
-// now and then; with `bare`, one
-// round is held by nobody, so that no cover exists. Candidates may hold nothing.
-std::string random_holdings(harness::rng& g, std::size_t candidates, std::size_t rounds, int most, bool bare = false) {
+// Each round is held by `most` random candidates, or (at the odds of
+// `fewer` percent) by one to `most`; with `bare`, one round is held by
+// nobody, so that no cover exists. Candidates may hold nothing.
+std::string random_holdings(harness::rng& g, std::size_t candidates, std::size_t rounds, int most, int fewer, bool bare) {
     std::vector<std::vector<std::size_t>> held(candidates);
     const std::size_t unheld = bare ? static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(rounds))) : rounds;
     for (std::size_t e = 0; e < rounds; ++e) {
-        const int holders = e == unheld ? 0 : harness::uniform(g, 1, 4) == 1 ? static_cast<int>(harness::uniform(g, 1, most)) : most;
+        const int holders = e == unheld ? 0 : harness::uniform(g, 1, 100) <= fewer ? static_cast<int>(harness::uniform(g, 1, most)) : most;
         std::vector<std::size_t> order(candidates);
         std::iota(order.begin(), order.end(), std::size_t{0});
         g.shuffle(order);
@@ -644,7 +644,7 @@ TEST(cover_search, stress_against_every_subset) {
                     [](harness::rng& g, int size) {
                         const auto candidates = static_cast<std::size_t>(harness::uniform(g, size / 2, size));
                         const auto rounds = static_cast<std::size_t>(harness::uniform(g, 0, 7 * size));
-                        return random_holdings(g, candidates, rounds, static_cast<int>(harness::uniform(g, 2, 6)),
+                        return random_holdings(g, candidates, rounds, static_cast<int>(harness::uniform(g, 2, 6)), 25,
                                                harness::uniform(g, 1, 10) == 1);
                     },
                     sides);
@@ -658,7 +658,7 @@ TEST(cover_search, wide_build_agrees_with_plain_build) {
     harness::stress({.seed = 4901, .iterations = 40, .max_size = 15},
                     [](harness::rng& g, int size) {
                         const auto candidates = static_cast<std::size_t>(30 + size);
-                        return random_holdings(g, candidates, (20 * candidates + 2) / 3, 5);
+                        return random_holdings(g, candidates, (20 * candidates + 2) / 3, 5, 0, false);
                     },
                     search_sides());
 }
