@@ -3,7 +3,11 @@
 // Reduction by domination, then a depth-first search over 64-bit words that
 // starts from the greedy cover's size and cuts nodes by three lower bounds:
 // rounds with disjoint holders, the largest gain, and a feasible solution of
-// the dual programme (which also bounds each child before it is entered).
+// the dual programme (which also bounds each child before it is entered,
+// and bars every candidate whose slack alone lifts a cover to the best
+// size). It branches on a round with the fewest allowed holders, the one
+// whose holders gain most, trying larger gains first: on the benchmark's
+// games that halves the nodes. A node's bounds are built twice (wide.hpp).
 // Splitting the rounds into independent groups and remembering uncovered
 // sets already searched were tried and left out: on random games of 50 to 60
 // candidates neither a split nor a repeated set came up often enough to pay.
