@@ -1,3 +1,9 @@
+// The covering programs nightfall and nightfall-alt: tables of small games
+// (the worked game, lost and regained credits, input outside the guarantees)
+// and of many candidates and rounds; seeded stress of both programs against
+// naive models that credit by each program's rule and try every subset, and
+// against each other where both rules credit alike; and the shared cover
+// search in process, its plain and AVX2 builds against every subset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
