@@ -423,6 +423,18 @@ TEST(nightfall, stress_search_against_models) {
                     {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
 }
 
+// Games with faults at sizes where the search has work: numbers outside
+// 1..N, gone players reporting, repeated leavers, more rounds than players,
+// empty and negative-length lists, rounds nobody holds (1000).
+TEST(nightfall, stress_faulty_games_against_models) {
+    harness::stress({.seed = 4311, .iterations = 150, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
+                    {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
+    harness::stress({.seed = 4312, .iterations = 150, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
+                    {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
+}
+
 // Harder covers: up to 20 candidates over up to 60 rounds with few holders
 // each, so that greedy picks and the first branches are often not smallest.
 TEST(nightfall, stress_hard_covers_against_model) {
