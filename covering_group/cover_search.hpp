@@ -386,6 +386,7 @@ private:
 // `rounds` rounds, or none when even all of them together do not. `wide`
 // runs the search's bounds in the WIDE_TARGET build; the answer is the same.
 inline std::size_t min_cover(holdings held, std::size_t rounds, bool wide = wide::available()) {
+    if (rounds == 0) return 0;  // the empty group
     std::vector<char> is_held(rounds, 0);
     std::size_t covered = 0;
     for (const auto& mine : held)
