@@ -22,8 +22,12 @@ namespace wide {
 // Whether this machine runs the WIDE_TARGET code.
 inline bool available() {
 #if WIDE_BUILT
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
-           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
+    bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+               __builtin_cpu_supports("popcnt");
+#if !defined(__clang__)  // clang 14 has no name for it here; every processor with BMI2 has it
+    has = has && __builtin_cpu_supports("lzcnt");
+#endif
+    return has;
 #else
     return false;
 #endif
