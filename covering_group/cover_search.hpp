@@ -222,30 +222,6 @@ private:
     std::vector<std::uint64_t> slack_;  // per candidate
     std::vector<std::uint64_t> share_;  // unit / g for every gain g
 
-    // Rounds with pairwise disjoint allowed holders each need their own
-    // candidate. None when some round has no allowed holder at all.
-    WIDE_INLINE std::size_t disjoint_bound(const frame& f) {
-        std::fill(used_.begin(), used_.end(), 0);
-        std::size_t bound = 0;
-        for (std::size_t k = 0; k < mx_.words_per_row; ++k)
-            for (word b = f.uncovered[k]; b; b &= b - 1) {
-                const std::size_t e = k * bits_per_word + lowest(b);
-                const word* holders = mx_.column(e);
-                bool held = false, apart = true;
-                for (std::size_t j = 0; j < mx_.words_per_column; ++j) {
-                    const word a = holders[j] & f.allowed[j];
-                    held = held || a;
-                    apart = apart && !(a & used_[j]);
-                }
-                if (!held) return none;
-                if (apart) {
-                    ++bound;
-                    for (std::size_t j = 0; j < mx_.words_per_column; ++j) used_[j] |= holders[j] & f.allowed[j];
-                }
-            }
-        return bound;
-    }
-
     // No allowed candidate takes more than the largest gain of the uncovered
     // rounds. Leaves every allowed candidate's gain in gains_, 0 for the
     // others, and sets the slacks for dual_bound.
@@ -310,16 +286,28 @@ private:
 
     // The round to branch on: the fewest allowed holders, and of those the
     // round whose holders gain the most together, so that each child covers
-    // much. None when some round has no allowed holder.
-    WIDE_INLINE std::size_t branch_round(const frame& f) const {
-        std::size_t pick = none, fewest = none, most = 0;
+    // much. None when some round has no allowed holder, or when rounds with
+    // pairwise disjoint allowed holders, each needing its own candidate, are
+    // too many below `room` more.
+    WIDE_INLINE std::size_t branch_round(const frame& f, std::size_t room) {
+        std::fill(used_.begin(), used_.end(), 0);
+        std::size_t pick = none, fewest = none, most = 0, apart = 0;
         for (std::size_t k = 0; k < mx_.words_per_row; ++k)
             for (word b = f.uncovered[k]; b; b &= b - 1) {
                 const std::size_t e = k * bits_per_word + lowest(b);
                 const word* holders = mx_.column(e);
                 std::size_t count = 0;
-                for (std::size_t j = 0; j < mx_.words_per_column; ++j) count += ones(holders[j] & f.allowed[j]);
+                bool disjoint = true;
+                for (std::size_t j = 0; j < mx_.words_per_column; ++j) {
+                    const word a = holders[j] & f.allowed[j];
+                    count += ones(a);
+                    disjoint = disjoint && !(a & used_[j]);
+                }
                 if (count == 0) return none;
+                if (disjoint) {
+                    if (++apart >= room) return none;
+                    for (std::size_t j = 0; j < mx_.words_per_column; ++j) used_[j] |= holders[j] & f.allowed[j];
+                }
                 if (count > fewest) continue;
                 std::size_t together = 0;
                 for (std::size_t j = 0; j < mx_.words_per_column; ++j)
@@ -333,14 +321,12 @@ private:
     // to branch on: none when the node is cut. Leaves the dual bound in
     // `dual` and the slacks and gains for the branches.
     WIDE_INLINE std::size_t examine(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
-        const std::size_t apart = disjoint_bound(f);
-        if (apart == none || depth + apart >= best_) return none;
         const std::size_t most = largest_gain(f);
-        if (depth + (left + most - 1) / most >= best_) return none;
+        if (most == 0 || depth + (left + most - 1) / most >= best_) return none;
         dual = dual_bound(f);
         if (depth + rounded_up(dual) >= best_) return none;
         bar_by_slack(f, depth, dual);
-        return branch_round(f);
+        return branch_round(f, best_ - depth);
     }
     std::size_t examine_plain(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
         return examine(f, depth, left, dual);
