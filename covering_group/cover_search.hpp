@@ -6,8 +6,10 @@
 // the dual programme (which also bounds each child before it is entered,
 // and bars every candidate whose slack alone lifts a cover to the best
 // size). It branches on a round with the fewest allowed holders, the one
-// whose holders gain most, trying larger gains first: on the benchmark's
-// games that halves the nodes. A node's bounds are built twice (wide.hpp).
+// whose holders gain most, trying larger gains first (on two `fives` games
+// of 60 candidates: a third and a half of the nodes of the first round with
+// the fewest holders, in candidate order). A node's bounds are built twice,
+// for any x86-64 and for AVX2 (wide.hpp).
 // Splitting the rounds into independent groups and remembering uncovered
 // sets already searched were tried and left out: on random games of 50 to 60
 // candidates neither a split nor a repeated set came up often enough to pay.
@@ -274,9 +276,10 @@ private:
 
     WIDE_INLINE static std::size_t rounded_up(std::uint64_t fixed) { return static_cast<std::size_t>((fixed + unit - 1) / unit); }
 
-    // Every cover that takes candidate c has at least (dual + slack of c) / 1
-    // members, so an allowed candidate whose slack lifts that to `best_` is
-    // barred from the whole subtree: no smaller cover is lost.
+    // A cover of the uncovered rounds that takes candidate c has at least
+    // dual + (slack of c) members, each member's rounds weighing 1 minus its
+    // slack. An allowed candidate whose slack lifts that to `best_` is barred
+    // from the whole subtree: no smaller cover is lost.
     WIDE_INLINE void bar_by_slack(frame& f, std::size_t depth, std::uint64_t dual) {
         for (std::size_t j = 0; j < mx_.words_per_column; ++j)
             for (word b = f.allowed[j]; b; b &= b - 1)
@@ -286,9 +289,8 @@ private:
 
     // The round to branch on: the fewest allowed holders, and of those the
     // round whose holders gain the most together, so that each child covers
-    // much. None when some round has no allowed holder, or when rounds with
-    // pairwise disjoint allowed holders, each needing its own candidate, are
-    // too many below `room` more.
+    // much. None when some round has no allowed holder, or when `room` rounds
+    // have pairwise disjoint allowed holders (each needs its own candidate).
     WIDE_INLINE std::size_t branch_round(const frame& f, std::size_t room) {
         std::fill(used_.begin(), used_.end(), 0);
         std::size_t pick = none, fewest = none, most = 0, apart = 0;
@@ -321,7 +323,7 @@ private:
     // to branch on: none when the node is cut. Leaves the dual bound in
     // `dual` and the slacks and gains for the branches.
     WIDE_INLINE std::size_t examine(frame& f, std::size_t depth, std::size_t left, std::uint64_t& dual) {
-        const std::size_t most = largest_gain(f);
+        const std::size_t most = largest_gain(f);  // 0: no allowed candidate holds a round left
         if (most == 0 || depth + (left + most - 1) / most >= best_) return none;
         dual = dual_bound(f);
         if (depth + rounded_up(dual) >= best_) return none;
