@@ -6,10 +6,10 @@
 // the dual programme (which also bounds each child before it is entered,
 // and bars every candidate whose slack alone lifts a cover to the best
 // size). It branches on a round with the fewest allowed holders, the one
-// whose holders gain most, trying larger gains first (on two `fives` games
-// of 60 candidates: a third and a half of the nodes of the first round with
-// the fewest holders, in candidate order). A node's bounds are built twice,
-// for any x86-64 and for AVX2 (wide.hpp).
+// whose holders gain most, trying larger gains first; with the barring,
+// that leaves a third to a half of the nodes of the first such round tried
+// in candidate order, on two `fives` games of 60 candidates. A node's bounds
+// are built twice, for any x86-64 and for AVX2 (wide.hpp).
 // Splitting the rounds into independent groups and remembering uncovered
 // sets already searched were tried and left out: on random games of 50 to 60
 // candidates neither a split nor a repeated set came up often enough to pay.
