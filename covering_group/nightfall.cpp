@@ -2,12 +2,14 @@
 // round of the game. A round is credited to each player named in the report
 // list of the player who leaves in that round; a player that leaves loses all
 // credits gathered so far and can re-enter when a later leaving player names it.
-// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 50 candidates, 334 rounds, 5 holders each: under 1 s.
+// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 54 candidates, 360 rounds, 5 holders each: under 1 s.
 #include <cstdint>
 #include <utility>
 
 #include "game.hpp"
 #include "io.hpp"
+
+namespace {
 
 std::int64_t solve(game::credited g) {
     if (g.rounds == 0) return 0;  // with no rounds the empty group covers them all
@@ -17,5 +19,7 @@ std::int64_t solve(game::credited g) {
 void run(io::reader& in, io::writer& out) {
     out << solve(game::credit_named_by_leaver(in)) << '\n';
 }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)

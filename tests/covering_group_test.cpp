@@ -1,3 +1,9 @@
+// The covering programs nightfall and nightfall-alt: tables of small games
+// (the worked game, lost and regained credits, input outside the guarantees)
+// and of many candidates and rounds; seeded stress of both programs against
+// naive models that credit by each program's rule and try every subset, and
+// against each other where both rules credit alike; and the shared cover
+// search in process, its plain and AVX2 builds against every subset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "../covering_group/cover_search.hpp"
 #include "harness.hpp"
+#include "wide.hpp"
 
 using namespace std::literals;
 
@@ -60,8 +68,9 @@ std::vector<int> range(int lo, int hi) {
     return v;
 }
 
-// Mended limits, checked on symmetric games so that both programs answer alike.
-std::vector<harness::io_case> big_cases() {
+// Games past the small sizes: a candidate beyond the 20th holding a round,
+// 40 candidates, 250 rounds. Symmetric games, so both programs answer alike.
+std::vector<harness::io_case> large_limit_cases() {
     return {
         // Player 21 alone holds round 1; a 20-candidate walk would never select it.
         {"only the 21st candidate holds a round", game(23, {{23, range(1, 20)}, {22, {21}}}), "2\n"},
@@ -174,7 +183,7 @@ TEST(nightfall_alt, table) {
 
 constexpr const char* both_programs[] = {"nightfall", "nightfall-alt"};
 
-TEST(nightfall, mended_limits) { harness::check_table(both_programs, big_cases()); }
+TEST(nightfall, large_candidate_and_round_counts) { harness::check_table(both_programs, large_limit_cases()); }
 
 // ---- Models: credit exactly as each program's rules say, then try every subset.
 
@@ -414,6 +423,18 @@ TEST(nightfall, stress_search_against_models) {
                     {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
 }
 
+// Games with faults at sizes where the search has work: numbers outside
+// 1..N, gone players reporting, repeated leavers, more rounds than players,
+// empty and negative-length lists, rounds nobody holds (1000).
+TEST(nightfall, stress_faulty_games_against_models) {
+    harness::stress({.seed = 4311, .iterations = 150, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
+                    {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
+    harness::stress({.seed = 4312, .iterations = 150, .max_size = 20},
+                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
+                    {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
+}
+
 // Harder covers: up to 20 candidates over up to 60 rounds with few holders
 // each, so that greedy picks and the first branches are often not smallest.
 TEST(nightfall, stress_hard_covers_against_model) {
@@ -543,4 +564,119 @@ TEST(nightfall, stress_blocks_over_several_words_against_model) {
                     },
                     {harness::program_side("nightfall"), harness::program_side("nightfall-alt"),
                      harness::model_side("credit, split into blocks, every subset per block", smallest_by_groups)});
+}
+
+// ---- The cover search in process, on holdings written as text: the round
+// count, the candidate count, then per candidate k and its k rounds.
+
+namespace {
+
+struct holdings_case {
+    cover::holdings held;
+    std::size_t rounds = 0;
+};
+
+holdings_case parse_holdings(const std::string& text) {
+    std::istringstream in(text);
+    holdings_case h;
+    std::size_t candidates = 0;
+    in >> h.rounds >> candidates;
+    h.held.resize(candidates);
+    for (auto& mine : h.held) {
+        std::size_t k = 0;
+        in >> k;
+        mine.resize(k);
+        for (std::size_t& e : mine) in >> e;
+    }
+    return h;
+}
+
+std::string answer(std::size_t size) { return size == cover::none ? "none\n" : std::to_string(size) + "\n"; }
+
+std::string search_side(const std::string& text, bool wide) {
+    holdings_case h = parse_holdings(text);
+    return answer(cover::min_cover(std::move(h.held), h.rounds, wide));
+}
+
+// Every subset in Gray code order, keeping per round how many chosen
+// candidates hold it.
+std::string every_subset(const std::string& text) {
+    const holdings_case h = parse_holdings(text);
+    const std::size_t s = h.held.size();
+    if (s > 24) return "model: too many candidates\n";
+    std::vector<std::size_t> holding(h.rounds, 0);
+    std::size_t covered = 0, chosen = 0, best = h.rounds == 0 ? 0 : cover::none;
+    for (std::uint64_t step = 1; step < (std::uint64_t{1} << s); ++step) {
+        const std::size_t c = static_cast<std::size_t>(std::countr_zero(step));
+        const bool in = (std::uint64_t{1} << c) & (step ^ (step >> 1));
+        chosen = in ? chosen + 1 : chosen - 1;
+        for (std::size_t e : h.held[c]) {
+            if (in) covered += holding[e]++ == 0;
+            else covered -= --holding[e] == 0;
+        }
+        if (covered == h.rounds) best = std::min(best, chosen);
+    }
+    return answer(best);
+}
+
+// Each round is held by `most` random candidates, or (at the odds of
+// `fewer` percent) by one to `most`; with `bare`, one round is held by
+// nobody, so that no cover exists. Candidates may hold nothing.
+std::string random_holdings(harness::rng& g, std::size_t candidates, std::size_t rounds, int most, int fewer, bool bare) {
+    std::vector<std::vector<std::size_t>> held(candidates);
+    const std::size_t unheld = bare ? static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(rounds))) : rounds;
+    for (std::size_t e = 0; e < rounds; ++e) {
+        const int holders = e == unheld ? 0 : harness::uniform(g, 1, 100) <= fewer ? static_cast<int>(harness::uniform(g, 1, most)) : most;
+        std::vector<std::size_t> order(candidates);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        g.shuffle(order);
+        for (int i = 0; i < holders && i < static_cast<int>(candidates); ++i) held[order[static_cast<std::size_t>(i)]].push_back(e);
+    }
+    std::ostringstream out;
+    out << rounds << ' ' << candidates << '\n';
+    for (const auto& mine : held) {
+        out << mine.size();
+        for (std::size_t e : mine) out << ' ' << e;
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::vector<harness::side> search_sides() {
+    std::vector<harness::side> sides{
+        harness::model_side("search, plain build", [](const std::string& t) { return search_side(t, false); })};
+    if (wide::available())
+        sides.push_back(harness::model_side("search, wide build", [](const std::string& t) { return search_side(t, true); }));
+    return sides;
+}
+
+}  // namespace
+
+// Up to 22 candidates over up to 154 rounds (three words of rounds), two
+// to six holders per round: covers of up to about a dozen candidates, where
+// the bounds, the barring by slack and the branch order all come into play.
+TEST(cover_search, stress_against_every_subset) {
+    std::vector<harness::side> sides = search_sides();
+    sides.push_back(harness::model_side("every subset", every_subset));
+    harness::stress({.seed = 4801, .iterations = 300, .max_size = 22},
+                    [](harness::rng& g, int size) {
+                        const auto candidates = static_cast<std::size_t>(harness::uniform(g, size / 2, size));
+                        const auto rounds = static_cast<std::size_t>(harness::uniform(g, 0, 7 * size));
+                        return random_holdings(g, candidates, rounds, static_cast<int>(harness::uniform(g, 2, 6)), 25,
+                                               harness::uniform(g, 1, 10) == 1);
+                    },
+                    sides);
+}
+
+// Games as the benchmark's: 30 to 45 candidates, 20/3 rounds per candidate,
+// five holders each, so rounds and candidates fill several words. The wide
+// build runs the same bounds with other instructions and must agree.
+TEST(cover_search, wide_build_agrees_with_plain_build) {
+    if (!wide::available()) GTEST_SKIP() << "this machine has no AVX2";
+    harness::stress({.seed = 4901, .iterations = 40, .max_size = 15},
+                    [](harness::rng& g, int size) {
+                        const auto candidates = static_cast<std::size_t>(30 + size);
+                        return random_holdings(g, candidates, (20 * candidates + 2) / 3, 5, 0, false);
+                    },
+                    search_sides());
 }
