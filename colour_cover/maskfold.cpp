@@ -26,28 +26,28 @@
 
 #include "io.hpp"
 
-constexpr std::int32_t MOD = 998244353;
+constexpr std::int32_t modulus = 998244353;
 
 void add(std::int32_t& x, std::int32_t y) {
-    x += y;  // both below MOD, so the sum stays below 2^31
-    if (x >= MOD) x -= MOD;
+    x += y;  // both below modulus, so the sum stays below 2^31
+    if (x >= modulus) x -= modulus;
 }
 
 std::int32_t mult(std::int32_t x, std::int32_t y) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % MOD);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % modulus);
 }
 
 // The input as far as it could be read, 0-based.
 struct instance {
-    std::int32_t K = 0;
+    std::int32_t colours = 0;  // every counted set holds the colours 1..colours
     std::vector<std::int32_t> colour;  // one entry per vertex whose colour was reached
-    std::vector<std::int32_t> eu, ev;  // edges between two different vertices of 1..n, in reading order
+    std::vector<std::int32_t> first_ends, second_ends;  // edges between two different vertices of 1..n, in reading order
 };
 
 instance read_instance(io::reader& in) {
     instance t;
     std::int32_t n = 0;
-    in >> n >> t.K;
+    in >> n >> t.colours;
     // One colour at a time rather than sizing by n: a huge n with little input
     // must not allocate for vertices that never arrive. A failed token still
     // leaves its vertex (colour 0); the vertices after it are never described.
@@ -59,14 +59,14 @@ instance read_instance(io::reader& in) {
     }
     t.colour.shrink_to_fit();
     if (n <= 1 || !in) return t;  // without all colours no edge can be read
-    t.eu.reserve(static_cast<std::size_t>(n) - 1);
-    t.ev.reserve(static_cast<std::size_t>(n) - 1);
+    t.first_ends.reserve(static_cast<std::size_t>(n) - 1);
+    t.second_ends.reserve(static_cast<std::size_t>(n) - 1);
     for (std::int32_t i = 1; i < n; ++i) {
         std::int32_t u = 0, v = 0;
         const bool ok = static_cast<bool>(in >> u >> v);
         if (u >= 1 && u <= n && v >= 1 && v <= n && u != v) {
-            t.eu.push_back(u - 1);
-            t.ev.push_back(v - 1);
+            t.first_ends.push_back(u - 1);
+            t.second_ends.push_back(v - 1);
         }
         if (!ok) break;
     }
@@ -87,18 +87,19 @@ struct adjacency {
     std::vector<std::uint32_t> start, next;
 };
 
-adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& eu, const std::vector<std::int32_t>& ev) {
+adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& first_ends,
+                     const std::vector<std::int32_t>& second_ends) {
     adjacency a;
     a.start.assign(count + 1, 0);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        ++a.start[static_cast<std::size_t>(eu[e]) + 1];
-        ++a.start[static_cast<std::size_t>(ev[e]) + 1];
+    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+        ++a.start[static_cast<std::size_t>(first_ends[e]) + 1];
+        ++a.start[static_cast<std::size_t>(second_ends[e]) + 1];
     }
     for (std::size_t v = 0; v < count; ++v) a.start[v + 1] += a.start[v];
     a.next.resize(a.start[count]);
     std::vector<std::uint32_t> fill(a.start.begin(), a.start.end() - 1);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        const auto u = static_cast<std::uint32_t>(eu[e]), v = static_cast<std::uint32_t>(ev[e]);
+    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+        const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
         a.next[fill[u]++] = v;
         a.next[fill[v]++] = u;
     }
@@ -216,9 +217,9 @@ std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const
 
 // The counting plan, or none (an empty parent list) when no vertex is reached
 // or some colour is missing, so that nothing can be counted.
-plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t K) {
+plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t colours) {
     plan p;
-    const auto k = static_cast<std::size_t>(K < 0 ? 0 : K);  // K <= 0 asks for no colour
+    const auto k = static_cast<std::size_t>(colours < 0 ? 0 : colours);  // none asked for below 1
     if (t.vertex.empty() || k > t.vertex.size()) return p;
     std::vector<std::uint32_t> occurrences;
     std::vector<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
@@ -384,7 +385,7 @@ std::int32_t count_covering(const plan& p) {
         fold_tree(p, s, rows, sums);
         for (std::size_t m = 0; m < s.width; ++m) {
             const auto missing = left_out + s.row_bits - static_cast<std::uint32_t>(std::popcount(m));
-            add(answer, missing % 2 == 0 ? sums[m] : (MOD - sums[m]) % MOD);
+            add(answer, missing % 2 == 0 ? sums[m] : (modulus - sums[m]) % modulus);
         }
         std::uint32_t b = s.row_bits;
         for (; b < p.bits && s.allowed[b]; ++b, ++left_out) s.allowed[b] = 0;
@@ -397,11 +398,11 @@ std::int32_t count_covering(const plan& p) {
 // Each stage releases what the next one no longer needs, so the peak stays at
 // the walk's.
 std::int32_t solve(instance in) {
-    adjacency a = pack_edges(in.colour.size(), in.eu, in.ev);
-    release(in.eu);
-    release(in.ev);
+    adjacency a = pack_edges(in.colour.size(), in.first_ends, in.second_ends);
+    release(in.first_ends);
+    release(in.second_ends);
     tree t = depth_first(in.colour.size(), std::move(a));
-    return count_covering(make_plan(std::move(t), std::move(in.colour), in.K));
+    return count_covering(make_plan(std::move(t), std::move(in.colour), in.colours));
 }
 
 void run(io::reader& in, io::writer& out) {
