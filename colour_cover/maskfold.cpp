@@ -26,6 +26,8 @@
 
 #include "io.hpp"
 
+namespace {
+
 constexpr std::int32_t modulus = 998244353;
 
 void add(std::int32_t& x, std::int32_t y) {
@@ -408,5 +410,7 @@ std::int32_t solve(instance in) {
 void run(io::reader& in, io::writer& out) {
     out << solve(read_instance(in)) << "\n";
 }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)
