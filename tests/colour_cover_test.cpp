@@ -116,6 +116,8 @@ TEST(maskfold, edges_outside_the_tree) {
         // the walk 1, 3, 2 counts {3,2}, {1,3,2}
         {"cycle walked 1, 3, 2", "4 2\n1 2 1 1\n1 3\n1 2\n3 2\n", "2\n"},
         {"edge given twice", "3 1\n1 1 1\n1 2\n2 1\n", "3\n"},
+        // the only edge slot holds the loop; the edge after it is never read
+        {"self-loop, then a surplus edge", "2 1\n1 1\n1 1\n1 2\n", "1\n"},
     });
 }
 
