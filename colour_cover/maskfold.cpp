@@ -25,19 +25,14 @@
 #include <vector>
 
 #include "io.hpp"
+#include "row_kernels.hpp"
 
 namespace {
 
-constexpr std::int32_t modulus = 998244353;
-
-void add(std::int32_t& x, std::int32_t y) {
-    x += y;  // both below modulus, so the sum stays below 2^31
-    if (x >= modulus) x -= modulus;
-}
-
-std::int32_t mult(std::int32_t x, std::int32_t y) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % modulus);
-}
+using colour_cover::add;
+using colour_cover::colour_test;
+using colour_cover::modulus;
+using colour_cover::mult;
 
 // The input as far as it could be read, 0-based.
 struct instance {
@@ -261,14 +256,7 @@ struct pass {
     std::vector<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
 };
 
-// Entry m of a vertex's row allows its colour when m holds `need` and the
-// pass allows the colour at all.
-struct colour_test {
-    std::uint32_t need = 0;
-    bool any = true;
-};
-
-colour_test test_of(const pass& s, std::uint32_t bit) {
+WIDE_INLINE colour_test test_of(const pass& s, std::uint32_t bit) {
     if (bit < s.row_bits) return {std::uint32_t{1} << bit, true};
     return {0, s.allowed[bit] != 0};
 }
@@ -281,7 +269,7 @@ struct row_stack {
     std::size_t width;
     std::size_t live = 0;
     std::vector<std::int32_t> store;
-    std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
+    WIDE_INLINE std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
     std::int32_t* push() {
         if (store.size() < (live + 1) * width) store.resize((live + 1) * width);
         ++live;
@@ -289,64 +277,94 @@ struct row_stack {
     }
 };
 
-// A leaf: the sets of its own, which is the vertex alone.
-void open_row(std::int32_t* row, std::size_t width, colour_test t) {
-    for (std::size_t m = 0; m < width; ++m) row[m] = t.any && (m & t.need) == t.need ? 1 : 0;
+// Scratch rows for folding a vertex's leaves at once.
+struct leaf_tables {
+    std::vector<std::int32_t> factors, own;
+};
+
+WIDE_INLINE std::int32_t power_of_two(std::uint32_t exponent) {
+    std::int32_t result = 1, square = 2;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1) result = mult(result, square);
+        square = mult(square, square);
+    }
+    return result;
 }
 
-// The largest child's row becomes its parent's: the parent alone, and with
-// any set of that child.
-void take_over(std::int32_t* row, std::size_t width, colour_test t, std::int32_t left_out) {
-    for (std::size_t m = 0; m < width; ++m) {
-        std::int32_t x = row[m];
-        add(x, left_out);
-        row[m] = t.any && (m & t.need) == t.need ? x : 0;
+// Below this many leaves a vertex folds them one by one: two passes of
+// additions cost less than building the factors and multiplying.
+constexpr std::uint32_t leaves_batched_from = 3;
+
+// Folds the light children of `parent` that are leaves into its row. A leaf
+// that may stay out multiplies entry m by 1 + [m allows its colour], so
+// together they multiply it by 2 to the number of them that m allows: one
+// pass, with counts per colour bit. A leaf that must be in keeps its own pass.
+WIDE_INLINE void fold_leaves(const plan& p, const pass& s, std::uint32_t parent, std::int32_t* row, std::int32_t* into,
+                             leaf_tables& tables) {
+    const auto width = static_cast<std::uint32_t>(s.width);
+    // Per colour bit of the row, and at row_bits the leaves allowed everywhere.
+    std::uint32_t leaves[max_row_bits + 1] = {}, counted[max_row_bits + 1] = {};
+    std::uint32_t first[leaves_batched_from];
+    std::uint32_t batch = 0;
+    const std::uint32_t end = parent + p.size[parent];
+    for (std::uint32_t c = parent + 1; c < end; c += p.size[c]) {
+        if (p.size[c] != 1 || c == p.heavy[parent]) continue;
+        const colour_test t = test_of(s, p.bit[c]);
+        if (p.role[c] & plan::required) {
+            colour_cover::fold_in_leaf(row, into, width, t, 0, (p.role[c] & plan::counted) != 0);
+            continue;
+        }
+        if (!t.any) continue;  // a factor of 1 everywhere, and no set of its own
+        const auto b = t.need == 0 ? s.row_bits : static_cast<std::uint32_t>(std::countr_zero(t.need));
+        ++leaves[b];
+        if (p.role[c] & plan::counted) ++counted[b];
+        if (batch < leaves_batched_from) first[batch] = c;
+        ++batch;
     }
+    if (batch < leaves_batched_from) {
+        for (std::uint32_t i = 0; i < batch; ++i)
+            colour_cover::fold_in_leaf(row, into, width, test_of(s, p.bit[first[i]]), 1,
+                                       (p.role[first[i]] & plan::counted) != 0);
+        return;
+    }
+    std::int32_t powers[max_row_bits], sums[max_row_bits];
+    bool any_counted = counted[s.row_bits] != 0;
+    for (std::uint32_t b = 0; b < s.row_bits; ++b) {
+        powers[b] = power_of_two(leaves[b]);
+        sums[b] = static_cast<std::int32_t>(counted[b] % modulus);
+        any_counted = any_counted || counted[b] != 0;
+    }
+    colour_cover::products_by_mask(tables.factors.data(), powers, s.row_bits, power_of_two(leaves[s.row_bits]));
+    colour_cover::scale_row(row, tables.factors.data(), width);
+    if (!any_counted) return;
+    colour_cover::sums_by_mask(tables.own.data(), sums, s.row_bits,
+                               static_cast<std::int32_t>(counted[s.row_bits] % modulus));
+    colour_cover::add_row(into, tables.own.data(), width);
 }
 
-// Any other child: its sets, or none of them, join every set of the parent.
-void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t width, std::int32_t left_out) {
-    for (std::size_t m = 0; m < width; ++m) {
-        std::int32_t x = row[m];
-        add(x, left_out);
-        parent_row[m] = mult(parent_row[m], x);
-    }
+// Opens the row of the leaf at the end of the heavy path from v.
+WIDE_INLINE std::uint32_t descend(const plan& p, const pass& s, row_stack& rows, std::uint32_t v) {
+    while (p.heavy[v] != plan::none) v = p.heavy[v];
+    colour_cover::open_row(rows.push(), static_cast<std::uint32_t>(s.width), test_of(s, p.bit[v]));
+    return v;
 }
 
-// A light child that is a leaf needs no row: its row is 1 wherever its colour
-// is allowed, so each entry of the parent's is multiplied by 0, 1 or 2.
-void fold_in_leaf(std::int32_t* parent_row, std::int32_t* into, std::size_t width, colour_test t, std::uint8_t role) {
-    const std::int32_t left_out = role & plan::required ? 0 : 1;
-    const std::int32_t counted = role & plan::counted ? 1 : 0;
-    const auto size = static_cast<std::uint32_t>(width);  // 32-bit masks keep the loop in 32-bit lanes
-    for (std::uint32_t m = 0; m < size; ++m) {
-        const std::int32_t allowed = t.any && (m & t.need) == t.need ? 1 : 0;
-        add(into[m], allowed & counted);
-        const std::int32_t factor = allowed + left_out;
-        const std::int32_t x = parent_row[m];
-        std::int32_t twice = x;
-        add(twice, x);
-        parent_row[m] = factor == 2 ? twice : factor == 1 ? x : 0;
-    }
+// The first child of `parent` from slot c on with a row of its own to fold:
+// neither the heavy child nor a leaf.
+WIDE_INLINE std::uint32_t next_light(const plan& p, std::uint32_t parent, std::uint32_t c) {
+    const std::uint32_t end = parent + p.size[parent];
+    while (c < end && (c == p.heavy[parent] || p.size[c] == 1)) c += p.size[c];
+    return c < end ? c : plan::none;
 }
 
 // One pass in post-order, largest child first. Children of v sit at v + 1,
 // then each after the previous one's subtree. into[m] sums the rows of the
 // counted vertices.
-void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::int32_t>& into) {
-    auto descend = [&](std::uint32_t v) {
-        while (p.heavy[v] != plan::none) v = p.heavy[v];
-        open_row(rows.push(), s.width, test_of(s, p.bit[v]));
-        return v;
-    };
-    auto next_light = [&](std::uint32_t parent, std::uint32_t c) {  // c: the child slot to try first
-        const std::uint32_t end = parent + p.size[parent];
-        if (c < end && c == p.heavy[parent]) c += p.size[c];
-        return c < end ? c : plan::none;
-    };
-    for (std::uint32_t v = descend(0);;) {
-        if (p.role[v] & plan::counted)
-            for (std::size_t m = 0; m < s.width; ++m) add(into[m], rows.at(0)[m]);
+WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, std::int32_t* into,
+                                leaf_tables& tables) {
+    const auto width = static_cast<std::uint32_t>(s.width);
+    for (std::uint32_t v = descend(p, s, rows, 0);;) {
+        if (p.role[v] & plan::counted) colour_cover::add_row(into, rows.at(0), width);
         if (v == 0) {
             --rows.live;  // the root's row, so that the next pass starts empty
             return;
@@ -355,17 +373,26 @@ void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::i
         const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
         std::uint32_t next = plan::none;
         if (v == p.heavy[parent]) {
-            take_over(rows.at(0), s.width, test_of(s, p.bit[parent]), left_out);
-            next = next_light(parent, parent + 1);
+            colour_cover::take_over(rows.at(0), width, test_of(s, p.bit[parent]), left_out);
+            fold_leaves(p, s, parent, rows.at(0), into, tables);
+            next = next_light(p, parent, parent + 1);
         } else {
-            fold_in(rows.at(1), rows.at(0), s.width, left_out);
+            colour_cover::fold_in(rows.at(1), rows.at(0), width, left_out);
             --rows.live;
-            next = next_light(parent, v + p.size[v]);
+            next = next_light(p, parent, v + p.size[v]);
         }
-        for (; next != plan::none && p.size[next] == 1; next = next_light(parent, next + 1))
-            fold_in_leaf(rows.at(0), into.data(), s.width, test_of(s, p.bit[next]), p.role[next]);
-        v = next == plan::none ? parent : descend(next);
+        v = next == plan::none ? parent : descend(p, s, rows, next);
     }
+}
+
+// The pass built twice; the program keeps to the one wide::available() picks.
+void fold_tree_plain(const plan& p, const pass& s, row_stack& rows, std::int32_t* into, leaf_tables& tables) {
+    fold_tree_body(p, s, rows, into, tables);
+}
+
+WIDE_TARGET void fold_tree_wide(const plan& p, const pass& s, row_stack& rows, std::int32_t* into,
+                                leaf_tables& tables) {
+    fold_tree_body(p, s, rows, into, tables);
 }
 
 // The signed sum, (-1)^(colours left out), over every set of the colours still
@@ -380,11 +407,13 @@ std::int32_t count_covering(const plan& p) {
     s.allowed[p.bits] = 1;  // the vertices with nothing to cover
     row_stack rows{s.width, 0, {}};
     std::vector<std::int32_t> sums(s.width);
+    leaf_tables tables{std::vector<std::int32_t>(s.width), std::vector<std::int32_t>(s.width)};
+    const auto fold_tree = wide::available() ? fold_tree_wide : fold_tree_plain;
     std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
     std::int32_t answer = 0;
     for (;;) {
         sums.assign(s.width, 0);
-        fold_tree(p, s, rows, sums);
+        fold_tree(p, s, rows, sums.data(), tables);
         for (std::size_t m = 0; m < s.width; ++m) {
             const auto missing = left_out + s.row_bits - static_cast<std::uint32_t>(std::popcount(m));
             add(answer, missing % 2 == 0 ? sums[m] : (modulus - sums[m]) % modulus);
