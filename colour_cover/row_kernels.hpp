@@ -74,15 +74,16 @@ WIDE_INLINE void fold_in(std::int32_t* __restrict parent_row, const std::int32_t
 WIDE_INLINE void fold_in_leaf(std::int32_t* __restrict parent_row, std::int32_t* __restrict into, std::uint32_t width,
                               colour_test t, std::int32_t left_out, bool counted) {
     const std::int32_t one = t.any ? 1 : 0;
-    const std::int32_t own = t.any && counted ? 1 : 0;
+    const std::int32_t own = counted ? 1 : 0;
+    const std::int32_t stays_out = left_out != 0 ? -1 : 0;
     for (std::uint32_t m = 0; m < width; ++m) {
-        const bool allowed = (m & t.need) == t.need;
-        add(into[m], allowed ? own : 0);
-        const std::int32_t factor = (allowed ? one : 0) + left_out;
+        const std::int32_t allowed = (m & t.need) == t.need ? one : 0;
+        add(into[m], allowed & own);
+        // x times (allowed + left_out), which is 0, 1 or 2
         const std::int32_t x = parent_row[m];
-        std::int32_t twice = x;
-        add(twice, x);
-        parent_row[m] = factor == 2 ? twice : factor == 1 ? x : 0;
+        std::int32_t product = x & -allowed;
+        add(product, x & stays_out);
+        parent_row[m] = product;
     }
 }
 
