@@ -372,6 +372,79 @@ TEST(maskfold, sixteen_colours_against_mask_programme) {
                     {harness::program_side("maskfold"), harness::model_side("mask programme", mask_programme)});
 }
 
+// Trees in which few vertices carry many leaves: a star, a small random core
+// with the other vertices hung on it as leaves (most on its first vertices),
+// or a path; vertices renumbered, edges shuffled and turned.
+enum class leafy { star, broom, path };
+
+std::vector<std::pair<int, int>> leafy_tree(harness::rng& g, int n, leafy shape) {
+    std::vector<int> label(static_cast<std::size_t>(n));
+    std::iota(label.begin(), label.end(), 1);
+    g.shuffle(label);
+    const int core = shape == leafy::star ? 1 : shape == leafy::path ? n : static_cast<int>(harness::uniform(g, 1, 1 + n / 6));
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 1; i < n; ++i) {
+        int p = 0;
+        if (shape == leafy::path) p = i - 1;
+        else if (i < core) p = static_cast<int>(harness::uniform(g, 0, i - 1));
+        else p = static_cast<int>(harness::uniform(g, 0, harness::uniform(g, 0, core - 1)));
+        int a = label[static_cast<std::size_t>(p)], b = label[static_cast<std::size_t>(i)];
+        if (harness::uniform(g, 0, 1)) std::swap(a, b);
+        edges.emplace_back(a, b);
+    }
+    g.shuffle(edges);
+    return edges;
+}
+
+// Every colour of 1..K placed once, the rest drawn from a few of them, so
+// that leaves share colours, a colour placed once forces its vertex, and some
+// colours fall outside 1..K.
+std::vector<int> leafy_colours(harness::rng& g, int n, int k) {
+    std::vector<int> colour = one_to(std::min(n, k));
+    const int few = static_cast<int>(harness::uniform(g, 1, k));
+    while (static_cast<int>(colour.size()) < n)
+        colour.push_back(harness::uniform(g, 0, 7) == 0 ? static_cast<int>(harness::uniform(g, -1, 0)) * (k + 1) + static_cast<int>(harness::uniform(g, 0, 1)) * 3
+                                                         : static_cast<int>(harness::uniform(g, 1, few)));
+    g.shuffle(colour);
+    return colour;
+}
+
+struct leafy_shard {
+    leafy shape;
+    std::uint64_t seed;
+    int max_colours;
+    int max_vertices;
+};
+
+std::string shard_name(const leafy_shard& s) {
+    const char* shape = s.shape == leafy::star ? "star" : s.shape == leafy::broom ? "broom" : "path";
+    return std::string(shape) + "_to_" + std::to_string(s.max_vertices) + "_vertices_" + std::to_string(s.max_colours) +
+           "_colours";
+}
+
+void PrintTo(const leafy_shard& s, std::ostream* os) { *os << shard_name(s); }
+
+class maskfold_leafy : public testing::TestWithParam<leafy_shard> {};
+
+// Up to 12 colours, past the ten bits a row holds, against the OR-convolution
+// programme; few colours with many vertices pass 2^(leaves) through the modulus.
+TEST_P(maskfold_leafy, against_mask_programme) {
+    const leafy_shard shard = GetParam();
+    harness::stress({.seed = shard.seed, .iterations = 300, .max_size = shard.max_vertices},
+                    [&](harness::rng& g, int size) {
+                        const int n = static_cast<int>(harness::uniform(g, 1 + size / 2, size));
+                        const int k = static_cast<int>(harness::uniform(g, 1, shard.max_colours));
+                        return instance(n, k, leafy_colours(g, n, k), leafy_tree(g, n, shard.shape));
+                    },
+                    {harness::program_side("maskfold"), harness::model_side("mask programme", mask_programme)});
+}
+
+INSTANTIATE_TEST_SUITE_P(shapes, maskfold_leafy,
+                         testing::Values(leafy_shard{leafy::star, 71, 12, 60}, leafy_shard{leafy::broom, 72, 12, 60},
+                                         leafy_shard{leafy::path, 73, 12, 60}, leafy_shard{leafy::star, 74, 3, 3000},
+                                         leafy_shard{leafy::broom, 75, 4, 1500}),
+                         [](const testing::TestParamInfo<leafy_shard>& param) { return shard_name(param.param); });
+
 // The row kernels, built plain and for the wider instruction set, held against
 // scalar models: 64-bit products reduced by %, 64-bit loop indices.
 namespace kernels {
