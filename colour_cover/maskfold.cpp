@@ -46,8 +46,11 @@ instance read_instance(io::reader& in) {
     std::int32_t n = 0;
     in >> n >> t.colours;
     // One colour at a time rather than sizing by n: a huge n with little input
-    // must not allocate for vertices that never arrive. A failed token still
+    // must not allocate for vertices that never arrive. Room for up to 2^20 is
+    // reserved, address space that stays untouched unless colours fill it, so
+    // that trees up to that size grow without a copy. A failed token still
     // leaves its vertex (colour 0); the vertices after it are never described.
+    t.colour.reserve(static_cast<std::size_t>(n < 0 ? 0 : n < (1 << 20) ? n : (1 << 20)));
     for (std::int32_t i = 0; i < n; ++i) {
         std::int32_t c = 0;
         const bool ok = static_cast<bool>(in >> c);
@@ -89,16 +92,18 @@ adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& first_e
     adjacency a;
     a.start.assign(count + 1, 0);
     for (std::size_t e = 0; e < first_ends.size(); ++e) {
-        ++a.start[static_cast<std::size_t>(first_ends[e]) + 1];
-        ++a.start[static_cast<std::size_t>(second_ends[e]) + 1];
+        ++a.start[static_cast<std::size_t>(first_ends[e])];
+        ++a.start[static_cast<std::size_t>(second_ends[e])];
     }
-    for (std::size_t v = 0; v < count; ++v) a.start[v + 1] += a.start[v];
+    for (std::size_t v = 1; v < count; ++v) a.start[v] += a.start[v - 1];
+    a.start[count] = count == 0 ? 0 : a.start[count - 1];
+    // start[v] is the end of v's list; filled from the back, last edge first,
+    // it moves down to the list's beginning and keeps the reading order.
     a.next.resize(a.start[count]);
-    std::vector<std::uint32_t> fill(a.start.begin(), a.start.end() - 1);
-    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+    for (std::size_t e = first_ends.size(); e-- > 0;) {
         const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
-        a.next[fill[u]++] = v;
-        a.next[fill[v]++] = u;
+        a.next[--a.start[u]] = v;
+        a.next[--a.start[v]] = u;
     }
     return a;
 }
@@ -374,7 +379,7 @@ WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, s
         std::uint32_t next = plan::none;
         if (v == p.heavy[parent]) {
             colour_cover::take_over(rows.at(0), width, test_of(s, p.bit[parent]), left_out);
-            fold_leaves(p, s, parent, rows.at(0), into, tables);
+            if (p.size[parent] > p.size[v] + 1) fold_leaves(p, s, parent, rows.at(0), into, tables);  // more children
             next = next_light(p, parent, parent + 1);
         } else {
             colour_cover::fold_in(rows.at(1), rows.at(0), width, left_out);
