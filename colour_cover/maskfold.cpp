@@ -17,7 +17,12 @@
 // colours inside that subtree are then covered already and need no mask bit;
 // only the sets holding the whole subtree are counted.
 //
-// Cost: O(n 2^R) for R colours left after the forced subtree (R <= K), at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; n 2^R up to about 3.5 * 10^8 a second.
+// The leaves of one vertex are folded together: each multiplies entry m by
+// 1 + [m allows its colour], so together they give 2 to the number of them m
+// allows, one pass per vertex however many leaves it has. The row loops are
+// built plain and for AVX2, chosen once at start.
+//
+// Cost: O(n + m 2^R) for R colours left after the forced subtree (R <= K) and m vertices other than leaves folded in threes or more, at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; m 2^R up to about 1.5 * 10^9 a second with AVX2.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
