@@ -150,6 +150,63 @@ tree depth_first(std::size_t count, adjacency a) {
     return t;
 }
 
+// When the edges form a tree on all the vertices, every walk from vertex 0
+// hangs each vertex below the same parent, and the count does not depend on
+// the order of children. Such a tree is taken apart from its leaves instead
+// of walked: each vertex keeps its degree and the XOR of its neighbours not
+// yet taken, so a leaf's last neighbour is its parent. Children are laid out
+// in preorder as the walk lays them out, each subtree in one stretch. Empty
+// when the edges are not such a tree; else the edges are released.
+tree peel_tree(std::size_t count, std::vector<std::int32_t>& first_ends, std::vector<std::int32_t>& second_ends) {
+    if (count == 0 || first_ends.size() != count - 1) return {};
+    std::vector<std::uint32_t> degree(count, 0), link(count, 0);
+    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+        const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
+        ++degree[u];
+        ++degree[v];
+        link[u] ^= v;
+        link[v] ^= u;
+    }
+    // Vertices taken, each before its parent; vertex 0 is never taken.
+    std::vector<std::uint32_t> order;
+    order.reserve(count);  // room for the vertex at each position, which it becomes
+    for (std::uint32_t v = 1; v < count; ++v)
+        if (degree[v] == 1) order.push_back(v);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint32_t v = order[i];
+        if (degree[v] != 1) return {};  // its last neighbour went first: a part without vertex 0
+        const std::uint32_t parent = link[v];  // stays: no neighbour of v is taken after it but its parent
+        link[parent] ^= v;
+        if (--degree[parent] == 1 && parent != 0) order.push_back(parent);
+    }
+    if (order.size() != count - 1) return {};  // a cycle is never taken apart
+    release(first_ends);
+    release(second_ends);
+    // Every taken vertex left with degree 1 and vertex 0 with 0: from here on
+    // degree holds subtree sizes, then, once a vertex has its position, the
+    // next free position below it.
+    degree[0] = 1;
+    for (const std::uint32_t v : order) degree[link[v]] += degree[v];
+    std::vector<std::uint32_t> position(count);
+    position[0] = 0;
+    degree[0] = 1;
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const std::uint32_t v = order[i];
+        position[v] = degree[link[v]];
+        degree[link[v]] += degree[v];
+        degree[v] = position[v] + 1;
+    }
+    tree t;  // in the buffers of the order and the degrees, which are done with
+    t.vertex = std::move(order);
+    t.vertex.resize(count);
+    t.parent = std::move(degree);
+    for (std::uint32_t v = 0; v < count; ++v) {
+        t.vertex[position[v]] = v;
+        t.parent[position[v]] = v == 0 ? 0 : position[link[v]];
+    }
+    return t;
+}
+
 // What a counting pass needs, by preorder position.
 struct plan {
     std::vector<std::uint32_t> parent;
@@ -178,14 +235,13 @@ void add_subtree_sizes(plan& p) {
 // covers nothing; empty when some colour of 1..k is carried by no vertex.
 std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t>& colour, std::size_t k,
                                                std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> colour_of(t.vertex.size());
+    std::vector<std::uint32_t> colour_of = std::move(t.vertex);  // each entry read once, then overwritten
     occurrences.assign(k + 1, 0);
-    for (std::size_t i = 0; i < t.vertex.size(); ++i) {
-        const std::int32_t c = colour[t.vertex[i]];
-        colour_of[i] = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
-        ++occurrences[colour_of[i]];
+    for (std::uint32_t& entry : colour_of) {
+        const std::int32_t c = colour[entry];
+        entry = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
+        ++occurrences[entry];
     }
-    release(t.vertex);
     release(colour);
     for (std::size_t c = 1; c <= k; ++c)
         if (occurrences[c] == 0) return {};
@@ -242,15 +298,14 @@ plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t colours) {
 
     const std::uint32_t forced = below[0];
     p.parent = std::move(t.parent);
-    p.bit.resize(p.parent.size());
+    p.bit = std::move(colour_of);  // each colour turned into its bit in place
     p.role.resize(p.parent.size());
     for (std::size_t i = 0; i < p.parent.size(); ++i) {
-        p.bit[i] = bit_of[colour_of[i]];
+        p.bit[i] = bit_of[p.bit[i]];
         // With no forced vertex every vertex is counted and none required.
         p.role[i] = static_cast<std::uint8_t>((below[i] == forced ? plan::counted : 0) | (below[i] > 0 ? plan::required : 0));
     }
-    release(colour_of);
-    release(below);
+    p.size = std::move(below);  // refilled with the subtree sizes
     add_subtree_sizes(p);
     return p;
 }
@@ -439,10 +494,13 @@ std::int32_t count_covering(const plan& p) {
 // Each stage releases what the next one no longer needs, so the peak stays at
 // the walk's.
 std::int32_t solve(instance in) {
-    adjacency a = pack_edges(in.colour.size(), in.first_ends, in.second_ends);
-    release(in.first_ends);
-    release(in.second_ends);
-    tree t = depth_first(in.colour.size(), std::move(a));
+    tree t = peel_tree(in.colour.size(), in.first_ends, in.second_ends);
+    if (t.vertex.empty()) {  // not a tree on all vertices: the walk decides which edges count
+        adjacency a = pack_edges(in.colour.size(), in.first_ends, in.second_ends);
+        release(in.first_ends);
+        release(in.second_ends);
+        t = depth_first(in.colour.size(), std::move(a));
+    }
     return count_covering(make_plan(std::move(t), std::move(in.colour), in.colours));
 }
 
