@@ -424,13 +424,14 @@ WIDE_INLINE std::uint32_t next_light(const plan& p, std::uint32_t parent, std::u
 
 // One pass in post-order, largest child first. Children of v sit at v + 1,
 // then each after the previous one's subtree. into[m] sums the rows of the
-// counted vertices.
+// counted vertices, each added as it is folded into its parent's.
 WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, std::int32_t* into,
                                 leaf_tables& tables) {
     const auto width = static_cast<std::uint32_t>(s.width);
     for (std::uint32_t v = descend(p, s, rows, 0);;) {
-        if (p.role[v] & plan::counted) colour_cover::add_row(into, rows.at(0), width);
+        const bool counted = (p.role[v] & plan::counted) != 0;
         if (v == 0) {
+            if (counted) colour_cover::add_row(into, rows.at(0), width);
             --rows.live;  // the root's row, so that the next pass starts empty
             return;
         }
@@ -438,11 +439,11 @@ WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, s
         const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
         std::uint32_t next = plan::none;
         if (v == p.heavy[parent]) {
-            colour_cover::take_over(rows.at(0), width, test_of(s, p.bit[parent]), left_out);
+            colour_cover::take_over(rows.at(0), into, width, test_of(s, p.bit[parent]), left_out, counted);
             if (p.size[parent] > p.size[v] + 1) fold_leaves(p, s, parent, rows.at(0), into, tables);  // more children
             next = next_light(p, parent, parent + 1);
         } else {
-            colour_cover::fold_in(rows.at(1), rows.at(0), width, left_out);
+            colour_cover::fold_in(rows.at(1), rows.at(0), into, width, left_out, counted);
             --rows.live;
             next = next_light(p, parent, v + p.size[v]);
         }

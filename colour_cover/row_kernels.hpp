@@ -48,21 +48,27 @@ WIDE_INLINE void open_row(std::int32_t* __restrict row, std::uint32_t width, col
 }
 
 // The largest child's row becomes its parent's: the parent alone, and with
-// any set of that child.
-WIDE_INLINE void take_over(std::int32_t* __restrict row, std::uint32_t width, colour_test t, std::int32_t left_out) {
+// any set of that child. A counted child's sets join `into` on the way.
+WIDE_INLINE void take_over(std::int32_t* __restrict row, std::int32_t* __restrict into, std::uint32_t width,
+                           colour_test t, std::int32_t left_out, bool counted) {
     const std::int32_t keep = t.any ? -1 : 0;
+    const std::int32_t own = counted ? -1 : 0;
     for (std::uint32_t m = 0; m < width; ++m) {
         std::int32_t x = row[m];
+        add(into[m], x & own);
         add(x, left_out);
         row[m] = (m & t.need) == t.need ? x & keep : 0;
     }
 }
 
-// Any other child: its sets, or none of them, join every set of the parent.
-WIDE_INLINE void fold_in(std::int32_t* __restrict parent_row, const std::int32_t* __restrict row, std::uint32_t width,
-                         std::int32_t left_out) {
+// Any other child: its sets, or none of them, join every set of the parent;
+// a counted child's sets join `into` on the way.
+WIDE_INLINE void fold_in(std::int32_t* __restrict parent_row, const std::int32_t* __restrict row,
+                         std::int32_t* __restrict into, std::uint32_t width, std::int32_t left_out, bool counted) {
+    const std::int32_t own = counted ? -1 : 0;
     for (std::uint32_t m = 0; m < width; ++m) {
         std::int32_t x = row[m];
+        add(into[m], x & own);
         add(x, left_out);
         parent_row[m] = mult(parent_row[m], x);
     }

@@ -474,7 +474,8 @@ struct kernel_case {
 
 // What each kernel leaves behind, run on copies of the same inputs.
 struct kernel_results {
-    std::vector<std::int32_t> opened, taken, folded, leaf_row, leaf_into, added, scaled, products, sums;
+    std::vector<std::int32_t> opened, taken, taken_into, folded, folded_into, leaf_row, leaf_into, added, scaled,
+        products, sums;
     bool operator==(const kernel_results&) const = default;
 };
 
@@ -484,9 +485,11 @@ WIDE_INLINE kernel_results apply_kernels(const kernel_case& c) {
     r.opened.assign(width, -1);
     colour_cover::open_row(r.opened.data(), width, c.test);
     r.taken = c.row;
-    colour_cover::take_over(r.taken.data(), width, c.test, c.left_out);
+    r.taken_into = c.into;
+    colour_cover::take_over(r.taken.data(), r.taken_into.data(), width, c.test, c.left_out, c.counted);
     r.folded = c.other;
-    colour_cover::fold_in(r.folded.data(), c.row.data(), width, c.left_out);
+    r.folded_into = c.into;
+    colour_cover::fold_in(r.folded.data(), c.row.data(), r.folded_into.data(), width, c.left_out, c.counted);
     r.leaf_row = c.row;
     r.leaf_into = c.into;
     colour_cover::fold_in_leaf(r.leaf_row.data(), r.leaf_into.data(), width, c.test, c.left_out, c.counted);
@@ -544,9 +547,15 @@ kernel_results model(const kernel_case& c) {
     kernel_results r;
     r.opened.resize(width);
     for (std::size_t m = 0; m < width; ++m) r.opened[m] = allowed(m) ? 1 : 0;
+    // a counted child's row joins `into` before it is folded
+    std::vector<std::int32_t> with_child = c.into;
+    if (c.counted)
+        for (std::size_t m = 0; m < width; ++m) with_child[m] = add_model(c.into[m], c.row[m]);
     r.taken = c.row;
+    r.taken_into = with_child;
     for (std::size_t m = 0; m < width; ++m) r.taken[m] = allowed(m) ? add_model(c.row[m], c.left_out) : 0;
     r.folded = c.other;
+    r.folded_into = with_child;
     for (std::size_t m = 0; m < width; ++m) r.folded[m] = mult_model(c.other[m], add_model(c.row[m], c.left_out));
     r.leaf_row = c.row;
     r.leaf_into = c.into;
