@@ -39,11 +39,81 @@ using colour_cover::colour_test;
 using colour_cover::modulus;
 using colour_cover::mult;
 
+// Freed blocks of 256 KiB or more are kept, up to eight, and handed out again
+// to a request of the same size: each stage builds arrays of about n entries
+// and drops them, and a fresh page costs a fault, which on a large tree was a
+// fifth of the run. Sizes are rounded up to 64 KiB so that arrays of n and of
+// n - 1 entries share blocks.
+class kept_blocks {
+public:
+    kept_blocks() = default;
+    kept_blocks(const kept_blocks&) = delete;
+    kept_blocks& operator=(const kept_blocks&) = delete;
+    ~kept_blocks() {
+        for (std::size_t i = 0; i < count_; ++i) ::operator delete(blocks_[i].start);
+    }
+
+    void* take(std::size_t bytes) {
+        if (bytes < smallest) return ::operator new(bytes);
+        const std::size_t size = rounded(bytes);
+        for (std::size_t i = 0; i < count_; ++i)
+            if (blocks_[i].size == size) {
+                void* start = blocks_[i].start;
+                blocks_[i] = blocks_[--count_];
+                return start;
+            }
+        return ::operator new(size);
+    }
+
+    void give(void* start, std::size_t bytes) {
+        if (bytes < smallest) {
+            ::operator delete(start);
+            return;
+        }
+        if (count_ == kept) {  // the oldest goes
+            ::operator delete(blocks_[0].start);
+            for (std::size_t i = 1; i < count_; ++i) blocks_[i - 1] = blocks_[i];
+            --count_;
+        }
+        blocks_[count_++] = {start, rounded(bytes)};
+    }
+
+private:
+    static constexpr std::size_t smallest = std::size_t{256} << 10, grain = std::size_t{64} << 10, kept = 8;
+    static std::size_t rounded(std::size_t bytes) { return (bytes + grain - 1) / grain * grain; }
+    struct block {
+        void* start;
+        std::size_t size;
+    };
+    block blocks_[kept] = {};
+    std::size_t count_ = 0;
+};
+
+kept_blocks freed_blocks;
+
+template <class T>
+struct keeping_allocator {
+    using value_type = T;
+    keeping_allocator() = default;
+    template <class U>
+    keeping_allocator(const keeping_allocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(freed_blocks.take(n * sizeof(T))); }
+    void deallocate(T* start, std::size_t n) { freed_blocks.give(start, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const keeping_allocator<U>&) const {
+        return true;
+    }
+};
+
+// Every array of the program, so that all of them share the kept blocks.
+template <class T>
+using buffer = std::vector<T, keeping_allocator<T>>;
+
 // The input as far as it could be read, 0-based.
 struct instance {
     std::int32_t colours = 0;  // every counted set holds the colours 1..colours
-    std::vector<std::int32_t> colour;  // one entry per vertex whose colour was reached
-    std::vector<std::int32_t> first_ends, second_ends;  // edges between two different vertices of 1..n, in reading order
+    buffer<std::int32_t> colour;  // one entry per vertex whose colour was reached
+    buffer<std::int32_t> first_ends, second_ends;  // edges between two different vertices of 1..n, in reading order
 };
 
 instance read_instance(io::reader& in) {
@@ -83,17 +153,17 @@ instance read_instance(io::reader& in) {
 // an edge to a vertex already taken is passed over, which skips the parent and
 // makes edge lists that are not a tree safe.
 struct tree {
-    std::vector<std::uint32_t> vertex;  // the vertex at each position
-    std::vector<std::uint32_t> parent;  // position of its parent (0 for the root)
+    buffer<std::uint32_t> vertex;  // the vertex at each position
+    buffer<std::uint32_t> parent;  // position of its parent (0 for the root)
 };
 
 // Neighbour lists packed into one array: those of v at start[v] .. start[v + 1].
 struct adjacency {
-    std::vector<std::uint32_t> start, next;
+    buffer<std::uint32_t> start, next;
 };
 
-adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& first_ends,
-                     const std::vector<std::int32_t>& second_ends) {
+adjacency pack_edges(std::size_t count, const buffer<std::int32_t>& first_ends,
+                     const buffer<std::int32_t>& second_ends) {
     adjacency a;
     a.start.assign(count + 1, 0);
     for (std::size_t e = 0; e < first_ends.size(); ++e) {
@@ -114,8 +184,8 @@ adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& first_e
 }
 
 template <class T>
-void release(std::vector<T>& v) {
-    std::vector<T>().swap(v);
+void release(buffer<T>& v) {
+    buffer<T>().swap(v);
 }
 
 tree depth_first(std::size_t count, adjacency a) {
@@ -124,7 +194,7 @@ tree depth_first(std::size_t count, adjacency a) {
     constexpr std::uint32_t unseen = UINT32_MAX;
     // The walk climbs back through `up` instead of a stack, so a deep tree
     // costs no more than a shallow one; cursor[v] is v's next neighbour slot.
-    std::vector<std::uint32_t> up(count, unseen), cursor(a.start.begin(), a.start.end() - 1);
+    buffer<std::uint32_t> up(count, unseen), cursor(a.start.begin(), a.start.end() - 1);
     t.vertex.reserve(count);
     t.vertex.push_back(0);
     up[0] = 0;
@@ -143,7 +213,7 @@ tree depth_first(std::size_t count, adjacency a) {
     }
     release(a.start);
     release(a.next);
-    std::vector<std::uint32_t>& position = cursor;  // no longer needed as cursors
+    buffer<std::uint32_t>& position = cursor;  // no longer needed as cursors
     for (std::size_t i = 0; i < t.vertex.size(); ++i) position[t.vertex[i]] = static_cast<std::uint32_t>(i);
     t.parent.resize(t.vertex.size());
     for (std::size_t i = 0; i < t.vertex.size(); ++i) t.parent[i] = position[up[t.vertex[i]]];
@@ -157,9 +227,9 @@ tree depth_first(std::size_t count, adjacency a) {
 // yet taken, so a leaf's last neighbour is its parent. Children are laid out
 // in preorder as the walk lays them out, each subtree in one stretch. Empty
 // when the edges are not such a tree; else the edges are released.
-tree peel_tree(std::size_t count, std::vector<std::int32_t>& first_ends, std::vector<std::int32_t>& second_ends) {
+tree peel_tree(std::size_t count, buffer<std::int32_t>& first_ends, buffer<std::int32_t>& second_ends) {
     if (count == 0 || first_ends.size() != count - 1) return {};
-    std::vector<std::uint32_t> degree(count, 0), link(count, 0);
+    buffer<std::uint32_t> degree(count, 0), link(count, 0);
     for (std::size_t e = 0; e < first_ends.size(); ++e) {
         const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
         ++degree[u];
@@ -168,7 +238,7 @@ tree peel_tree(std::size_t count, std::vector<std::int32_t>& first_ends, std::ve
         link[v] ^= u;
     }
     // Vertices taken, each before its parent; vertex 0 is never taken.
-    std::vector<std::uint32_t> order;
+    buffer<std::uint32_t> order;
     order.reserve(count);  // room for the vertex at each position, which it becomes
     for (std::uint32_t v = 1; v < count; ++v)
         if (degree[v] == 1) order.push_back(v);
@@ -187,7 +257,7 @@ tree peel_tree(std::size_t count, std::vector<std::int32_t>& first_ends, std::ve
     // next free position below it.
     degree[0] = 1;
     for (const std::uint32_t v : order) degree[link[v]] += degree[v];
-    std::vector<std::uint32_t> position(count);
+    buffer<std::uint32_t> position(count);
     position[0] = 0;
     degree[0] = 1;
     for (std::size_t i = order.size(); i-- > 0;) {
@@ -209,11 +279,11 @@ tree peel_tree(std::size_t count, std::vector<std::int32_t>& first_ends, std::ve
 
 // What a counting pass needs, by preorder position.
 struct plan {
-    std::vector<std::uint32_t> parent;
-    std::vector<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
-    std::vector<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
-    std::vector<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
-    std::vector<std::uint8_t> role;
+    buffer<std::uint32_t> parent;
+    buffer<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
+    buffer<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
+    buffer<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
+    buffer<std::uint8_t> role;
     std::uint32_t bits = 0;  // colours still to cover
     static constexpr std::uint8_t counted = 1;   // a counted set may have this vertex nearest the root
     static constexpr std::uint8_t required = 2;  // its parent's sets must hold it
@@ -233,9 +303,9 @@ void add_subtree_sizes(plan& p) {
 
 // The colour at each position as 1..k, and 0 for a colour outside them, which
 // covers nothing; empty when some colour of 1..k is carried by no vertex.
-std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t>& colour, std::size_t k,
-                                               std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> colour_of = std::move(t.vertex);  // each entry read once, then overwritten
+buffer<std::uint32_t> colours_by_position(tree& t, buffer<std::int32_t>& colour, std::size_t k,
+                                               buffer<std::uint32_t>& occurrences) {
+    buffer<std::uint32_t> colour_of = std::move(t.vertex);  // each entry read once, then overwritten
     occurrences.assign(k + 1, 0);
     for (std::uint32_t& entry : colour_of) {
         const std::int32_t c = colour[entry];
@@ -250,10 +320,10 @@ std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t
 }
 
 // Number of forced vertices in each subtree: those whose colour occurs once.
-std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent,
-                                        const std::vector<std::uint32_t>& colour_of,
-                                        const std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> below(parent.size(), 0);
+buffer<std::uint32_t> forced_below(const buffer<std::uint32_t>& parent,
+                                        const buffer<std::uint32_t>& colour_of,
+                                        const buffer<std::uint32_t>& occurrences) {
+    buffer<std::uint32_t> below(parent.size(), 0);
     for (std::size_t i = parent.size(); i-- > 0;) {
         if (occurrences[colour_of[i]] == 1) ++below[i];
         if (i > 0) below[parent[i]] += below[i];
@@ -264,9 +334,9 @@ std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent
 // The forced subtree's colours, which need no bit. Below the subtree's top
 // (the deepest vertex above every forced vertex) it holds the vertices above
 // some forced vertex but not above all.
-std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const std::vector<std::uint32_t>& colour_of,
+buffer<char> covered_colours(const buffer<std::uint32_t>& below, const buffer<std::uint32_t>& colour_of,
                                   std::size_t k) {
-    std::vector<char> covered(k + 1, 0);
+    buffer<char> covered(k + 1, 0);
     covered[0] = 1;
     const std::uint32_t forced = below[0];
     if (forced == 0) return covered;
@@ -280,17 +350,17 @@ std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const
 
 // The counting plan, or none (an empty parent list) when no vertex is reached
 // or some colour is missing, so that nothing can be counted.
-plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t colours) {
+plan make_plan(tree t, buffer<std::int32_t> colour, std::int32_t colours) {
     plan p;
     const auto k = static_cast<std::size_t>(colours < 0 ? 0 : colours);  // none asked for below 1
     if (t.vertex.empty() || k > t.vertex.size()) return p;
-    std::vector<std::uint32_t> occurrences;
-    std::vector<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
+    buffer<std::uint32_t> occurrences;
+    buffer<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
     if (colour_of.empty()) return p;
-    std::vector<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
+    buffer<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
 
-    const std::vector<char> covered = covered_colours(below, colour_of, k);
-    std::vector<std::uint32_t> bit_of(k + 1, 0);
+    const buffer<char> covered = covered_colours(below, colour_of, k);
+    buffer<std::uint32_t> bit_of(k + 1, 0);
     for (std::size_t c = 0; c <= k; ++c)
         if (!covered[c]) bit_of[c] = p.bits++;
     for (std::size_t c = 0; c <= k; ++c)
@@ -318,7 +388,7 @@ constexpr std::uint32_t max_row_bits = 10;
 struct pass {
     std::uint32_t row_bits = 0;
     std::size_t width = 1;
-    std::vector<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
+    buffer<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
 };
 
 WIDE_INLINE colour_test test_of(const pass& s, std::uint32_t bit) {
@@ -333,7 +403,7 @@ WIDE_INLINE colour_test test_of(const pass& s, std::uint32_t bit) {
 struct row_stack {
     std::size_t width;
     std::size_t live = 0;
-    std::vector<std::int32_t> store;
+    buffer<std::int32_t> store;
     WIDE_INLINE std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
     std::int32_t* push() {
         if (store.size() < (live + 1) * width) store.resize((live + 1) * width);
@@ -344,7 +414,7 @@ struct row_stack {
 
 // Scratch rows for folding a vertex's leaves at once.
 struct leaf_tables {
-    std::vector<std::int32_t> factors, own;
+    buffer<std::int32_t> factors, own;
 };
 
 WIDE_INLINE std::int32_t power_of_two(std::uint32_t exponent) {
@@ -472,8 +542,8 @@ std::int32_t count_covering(const plan& p) {
     s.allowed.assign(p.bits + 1, 0);
     s.allowed[p.bits] = 1;  // the vertices with nothing to cover
     row_stack rows{s.width, 0, {}};
-    std::vector<std::int32_t> sums(s.width);
-    leaf_tables tables{std::vector<std::int32_t>(s.width), std::vector<std::int32_t>(s.width)};
+    buffer<std::int32_t> sums(s.width);
+    leaf_tables tables{buffer<std::int32_t>(s.width), buffer<std::int32_t>(s.width)};
     const auto fold_tree = wide::available() ? fold_tree_wide : fold_tree_plain;
     std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
     std::int32_t answer = 0;
