@@ -22,8 +22,14 @@ namespace wide {
 // Whether this machine runs the WIDE_TARGET code.
 inline bool available() {
 #if WIDE_BUILT
+#if defined(__clang__)
+    // clang's builtin does not name lzcnt; every processor with AVX2 and BMI2 has it.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+           __builtin_cpu_supports("popcnt");
+#else
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
            __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
+#endif
 #else
     return false;
 #endif
