@@ -49,9 +49,7 @@ public:
     kept_blocks() = default;
     kept_blocks(const kept_blocks&) = delete;
     kept_blocks& operator=(const kept_blocks&) = delete;
-    ~kept_blocks() {
-        for (std::size_t i = 0; i < count_; ++i) ::operator delete(blocks_[i].start);
-    }
+    ~kept_blocks() { drop(); }
 
     void* take(std::size_t bytes) {
         if (bytes < smallest) return ::operator new(bytes);
@@ -63,6 +61,11 @@ public:
                 return start;
             }
         return ::operator new(size);
+    }
+
+    // Frees every kept block, when the next stage needs other sizes.
+    void drop() {
+        for (; count_ > 0; --count_) ::operator delete(blocks_[count_ - 1].start);
     }
 
     void give(void* start, std::size_t bytes) {
@@ -567,6 +570,7 @@ std::int32_t count_covering(const plan& p) {
 std::int32_t solve(instance in) {
     tree t = peel_tree(in.colour.size(), in.first_ends, in.second_ends);
     if (t.vertex.empty()) {  // not a tree on all vertices: the walk decides which edges count
+        freed_blocks.drop();  // the failed attempt's arrays would stay beside the walk's
         adjacency a = pack_edges(in.colour.size(), in.first_ends, in.second_ends);
         release(in.first_ends);
         release(in.second_ends);
