@@ -85,9 +85,21 @@ TEST(maskfold, table_sized_from_input) {
     });
 }
 
+// The same path with its last edge given as the first one again: not a tree,
+// so the walk decides, and vertex 300000 stays cut off.
+std::string path_with_repeated_edge(int n) {
+    std::string s = one_colour_path(n);
+    s.erase(s.rfind(std::to_string(n - 1) + " " + std::to_string(n) + "\n"));
+    return s + "1 2\n";
+}
+
 TEST(maskfold, deep_path_needs_no_call_stack) {
-    // 300000 * 300001 / 2 = 45000150000, minus 45 * 998244353
-    harness::expect_output("maskfold", one_colour_path(300000), "79154115\n");
+    harness::check_table("maskfold", {
+        // 300000 * 300001 / 2 = 45000150000, minus 45 * 998244353
+        {"deep path", one_colour_path(300000), "79154115\n"},
+        // 299999 * 300000 / 2 = 44999850000, minus 45 * 998244353
+        {"deep path, last edge repeating the first", path_with_repeated_edge(300000), "78854115\n"},
+    });
 }
 
 TEST(maskfold, colours_outside_range_cover_nothing) {
