@@ -297,21 +297,10 @@ struct plan {
     static constexpr std::uint32_t none = UINT32_MAX;
 };
 
-void add_subtree_sizes(plan& p) {
-    const std::size_t count = p.parent.size();
-    p.size.assign(count, 1);
-    p.heavy.assign(count, plan::none);
-    for (std::size_t i = count; i-- > 1;) p.size[p.parent[i]] += p.size[i];
-    for (std::size_t i = 1; i < count; ++i) {
-        std::uint32_t& h = p.heavy[p.parent[i]];
-        if (h == plan::none || p.size[i] > p.size[h]) h = static_cast<std::uint32_t>(i);
-    }
-}
-
 // The colour at each position as 1..k, and 0 for a colour outside them, which
 // covers nothing; empty when some colour of 1..k is carried by no vertex.
 buffer<std::uint32_t> colours_by_position(tree& t, buffer<std::int32_t>& colour, std::size_t k,
-                                               buffer<std::uint32_t>& occurrences) {
+                                          buffer<std::uint32_t>& occurrences) {
     buffer<std::uint32_t> colour_of = std::move(t.vertex);  // each entry read once, then overwritten
     occurrences.assign(k + 1, 0);
     for (std::uint32_t& entry : colour_of) {
@@ -326,14 +315,24 @@ buffer<std::uint32_t> colours_by_position(tree& t, buffer<std::int32_t>& colour,
     return colour_of;
 }
 
-// Number of forced vertices in each subtree: those whose colour occurs once.
-buffer<std::uint32_t> forced_below(const buffer<std::uint32_t>& parent,
-                                        const buffer<std::uint32_t>& colour_of,
-                                        const buffer<std::uint32_t>& occurrences) {
-    buffer<std::uint32_t> below(parent.size(), 0);
-    for (std::size_t i = parent.size(); i-- > 0;) {
+// One pass from the last position back, each vertex finished before its
+// parent's turn: subtree sizes, the child with the largest subtree (the first
+// of equal ones), and, returned, the number of forced vertices in each
+// subtree, those whose colour occurs once.
+buffer<std::uint32_t> count_subtrees(plan& p, const buffer<std::uint32_t>& colour_of,
+                                     const buffer<std::uint32_t>& occurrences) {
+    const std::size_t count = p.parent.size();
+    buffer<std::uint32_t> below(count, 0);
+    p.size.assign(count, 1);
+    p.heavy.assign(count, plan::none);
+    for (std::size_t i = count; i-- > 0;) {
         if (occurrences[colour_of[i]] == 1) ++below[i];
-        if (i > 0) below[parent[i]] += below[i];
+        if (i == 0) break;
+        const std::uint32_t up = p.parent[i];
+        below[up] += below[i];
+        p.size[up] += p.size[i];
+        std::uint32_t& h = p.heavy[up];
+        if (h == plan::none || p.size[i] >= p.size[h]) h = static_cast<std::uint32_t>(i);
     }
     return below;
 }
@@ -342,7 +341,7 @@ buffer<std::uint32_t> forced_below(const buffer<std::uint32_t>& parent,
 // (the deepest vertex above every forced vertex) it holds the vertices above
 // some forced vertex but not above all.
 buffer<char> covered_colours(const buffer<std::uint32_t>& below, const buffer<std::uint32_t>& colour_of,
-                                  std::size_t k) {
+                             std::size_t k) {
     buffer<char> covered(k + 1, 0);
     covered[0] = 1;
     const std::uint32_t forced = below[0];
@@ -364,7 +363,8 @@ plan make_plan(tree t, buffer<std::int32_t> colour, std::int32_t colours) {
     buffer<std::uint32_t> occurrences;
     buffer<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
     if (colour_of.empty()) return p;
-    buffer<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
+    p.parent = std::move(t.parent);
+    const buffer<std::uint32_t> below = count_subtrees(p, colour_of, occurrences);
 
     const buffer<char> covered = covered_colours(below, colour_of, k);
     buffer<std::uint32_t> bit_of(k + 1, 0);
@@ -374,7 +374,6 @@ plan make_plan(tree t, buffer<std::int32_t> colour, std::int32_t colours) {
         if (covered[c]) bit_of[c] = p.bits;
 
     const std::uint32_t forced = below[0];
-    p.parent = std::move(t.parent);
     p.bit = std::move(colour_of);  // each colour turned into its bit in place
     p.role.resize(p.parent.size());
     for (std::size_t i = 0; i < p.parent.size(); ++i) {
@@ -382,8 +381,6 @@ plan make_plan(tree t, buffer<std::int32_t> colour, std::int32_t colours) {
         // With no forced vertex every vertex is counted and none required.
         p.role[i] = static_cast<std::uint8_t>((below[i] == forced ? plan::counted : 0) | (below[i] > 0 ? plan::required : 0));
     }
-    p.size = std::move(below);  // refilled with the subtree sizes
-    add_subtree_sizes(p);
     return p;
 }
 
