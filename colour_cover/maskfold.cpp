@@ -45,9 +45,9 @@ using colour_cover::mult;
 
 // Freed blocks of 256 KiB or more are kept, up to eight, and handed out again
 // to a request of the same size: each stage builds arrays of about n entries
-// and drops them, and a fresh page costs a fault, which on a large tree was a
-// fifth of the run. Sizes are rounded up to 64 KiB so that arrays of n and of
-// n - 1 entries share blocks.
+// and drops them, and each fresh page costs a fault, otherwise a fifth of a
+// large run. Sizes are rounded up to 64 KiB so that arrays of n and of n - 1
+// entries share blocks.
 class kept_blocks {
 public:
     kept_blocks() = default;
@@ -77,7 +77,7 @@ public:
             ::operator delete(start);
             return;
         }
-        if (count_ == kept) {  // the oldest goes
+        if (count_ == kept) {  // the first one kept makes room
             ::operator delete(blocks_[0].start);
             for (std::size_t i = 1; i < count_; ++i) blocks_[i - 1] = blocks_[i];
             --count_;
@@ -157,10 +157,8 @@ struct instance {
     return t;
 }
 
-// The vertices reached from vertex 0, in depth-first preorder. A vertex is
-// taken the first time the walk meets it, neighbours tried in reading order;
-// an edge to a vertex already taken is passed over, which skips the parent and
-// makes edge lists that are not a tree safe.
+// The vertices reached from vertex 0 by position, in a preorder: each subtree
+// fills one stretch of positions, its root first.
 struct tree {
     buffer<std::uint32_t> vertex;  // the vertex at each position
     buffer<std::uint32_t> parent;  // position of its parent (0 for the root)
@@ -197,6 +195,10 @@ void release(buffer<T>& v) {
     buffer<T>().swap(v);
 }
 
+// The walk in depth-first preorder. A vertex is taken the first time the walk
+// meets it, neighbours tried in reading order; an edge to a vertex already
+// taken is passed over, which skips the parent and makes edge lists that are
+// not a tree safe.
 tree depth_first(std::size_t count, adjacency a) {
     tree t;
     if (count == 0) return t;
@@ -233,9 +235,8 @@ tree depth_first(std::size_t count, adjacency a) {
 // hangs each vertex below the same parent, and the count does not depend on
 // the order of children. Such a tree is taken apart from its leaves instead
 // of walked: each vertex keeps its degree and the XOR of its neighbours not
-// yet taken, so a leaf's last neighbour is its parent. Children are laid out
-// in preorder as the walk lays them out, each subtree in one stretch. Empty
-// when the edges are not such a tree; else the edges are released.
+// yet taken, so a leaf's last neighbour is its parent. Empty when the edges
+// are not such a tree; else the edges are released.
 tree peel_tree(std::size_t count, buffer<std::int32_t>& first_ends, buffer<std::int32_t>& second_ends) {
     if (count == 0 || first_ends.size() != count - 1) return {};
     buffer<std::uint32_t> degree(count, 0), link(count, 0);
@@ -266,6 +267,8 @@ tree peel_tree(std::size_t count, buffer<std::int32_t>& first_ends, buffer<std::
     // next free position below it.
     degree[0] = 1;
     for (const std::uint32_t v : order) degree[link[v]] += degree[v];
+    // Parents before children: each child takes the next free position below
+    // its parent and leaves its subtree's room behind it.
     buffer<std::uint32_t> position(count);
     position[0] = 0;
     degree[0] = 1;
