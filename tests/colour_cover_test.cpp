@@ -393,7 +393,9 @@ std::vector<std::pair<int, int>> leafy_tree(harness::rng& g, int n, leafy shape)
     std::vector<int> label(static_cast<std::size_t>(n));
     std::iota(label.begin(), label.end(), 1);
     g.shuffle(label);
-    const int core = shape == leafy::star ? 1 : shape == leafy::path ? n : static_cast<int>(harness::uniform(g, 1, 1 + n / 6));
+    const int core = shape == leafy::star   ? 1
+                     : shape == leafy::path ? n
+                                            : static_cast<int>(harness::uniform(g, 1, 1 + n / 6));
     std::vector<std::pair<int, int>> edges;
     for (int i = 1; i < n; ++i) {
         int p = 0;
@@ -414,8 +416,9 @@ std::vector<std::pair<int, int>> leafy_tree(harness::rng& g, int n, leafy shape)
 std::vector<int> leafy_colours(harness::rng& g, int n, int k) {
     std::vector<int> colour = one_to(std::min(n, k));
     const int few = static_cast<int>(harness::uniform(g, 1, k));
+    const int outside[] = {0, -3, k + 1, k + 5};
     while (static_cast<int>(colour.size()) < n)
-        colour.push_back(harness::uniform(g, 0, 7) == 0 ? static_cast<int>(harness::uniform(g, -1, 0)) * (k + 1) + static_cast<int>(harness::uniform(g, 0, 1)) * 3
+        colour.push_back(harness::uniform(g, 0, 7) == 0 ? outside[harness::uniform(g, 0, 3)]
                                                          : static_cast<int>(harness::uniform(g, 1, few)));
     g.shuffle(colour);
     return colour;
@@ -609,7 +612,10 @@ std::vector<std::int32_t> edge_residues() {
 std::int32_t residue(harness::rng& g) {
     static const std::vector<std::int32_t> edges = edge_residues();
     switch (harness::uniform(g, 0, 3)) {
-        case 0: return edges[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(edges.size()) - 1))];
+        case 0: {
+            const auto last = static_cast<std::int64_t>(edges.size()) - 1;
+            return edges[static_cast<std::size_t>(harness::uniform(g, 0, last))];
+        }
         case 1: return static_cast<std::int32_t>(harness::uniform(g, modulus - 64, modulus - 1));
         default: return static_cast<std::int32_t>(harness::uniform(g, 0, modulus - 1));
     }
@@ -617,23 +623,24 @@ std::int32_t residue(harness::rng& g) {
 
 std::int32_t inverse_of(std::int32_t x) {  // x^(modulus - 2)
     std::int32_t r = 1;
-    for (std::int64_t e = modulus - 2, b = x; e != 0; e >>= 1, b = mult_model(static_cast<std::int32_t>(b), static_cast<std::int32_t>(b)))
-        if (e & 1) r = mult_model(r, static_cast<std::int32_t>(b));
+    for (std::int64_t e = modulus - 2; e != 0; e >>= 1, x = mult_model(x, x))
+        if (e & 1) r = mult_model(r, x);
     return r;
 }
 
 TEST(maskfold_row_kernels, products_at_the_turning_points) {
-    // Every pair of edge residues, and pairs whose product lands just on
-    // either side of a multiple of the modulus, where the estimated quotient
-    // may be one off.
+    // Every pair of edge residues, and pairs whose product lies just above
+    // or just below a multiple of the modulus, where the quotient estimated
+    // in double precision can be one off.
     harness::rng g(61);
     std::vector<std::int32_t> x, y;
     const std::vector<std::int32_t> edges = edge_residues();
     for (const std::int32_t a : edges)
         for (const std::int32_t b : edges) x.push_back(a), y.push_back(b);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 400000; ++i) {
         const auto a = static_cast<std::int32_t>(harness::uniform(g, 1, modulus - 1));
-        const auto target = static_cast<std::int32_t>(i % 2 == 0 ? harness::uniform(g, 0, 3) : harness::uniform(g, modulus - 4, modulus - 1));
+        const auto target = static_cast<std::int32_t>(i % 2 == 0 ? harness::uniform(g, 0, 127)
+                                                                 : harness::uniform(g, modulus - 128, modulus - 1));
         x.push_back(a);
         y.push_back(mult_model(target, inverse_of(a)));
     }
