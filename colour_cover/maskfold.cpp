@@ -17,7 +17,16 @@
 // colours inside that subtree are then covered already and need no mask bit;
 // only the sets holding the whole subtree are counted.
 //
-// Cost: O(n 2^R) for R colours left after the forced subtree (R <= K), at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; n 2^R up to about 3.5 * 10^8 a second.
+// The leaves of one vertex are folded together: each multiplies entry m by
+// 1 + [m allows its colour], so together they give 2 to the number of them m
+// allows, one pass per vertex however many leaves it has. The row loops are
+// built plain and for AVX2, chosen once at start.
+//
+// Edges that form a tree are taken apart from the leaves up, with no
+// neighbour lists; only other edge lists are walked, since there the walk
+// decides which edges count. Large arrays are handed from stage to stage.
+//
+// Cost: O(n + m 2^R) for R colours left after the forced subtree (R <= K) and m vertices other than leaves folded in threes or more, at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; m 2^R up to about 2 * 10^9 a second with AVX2.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -25,32 +34,107 @@
 #include <vector>
 
 #include "io.hpp"
+#include "row_kernels.hpp"
 
-constexpr std::int32_t MOD = 998244353;
+namespace {
 
-void add(std::int32_t& x, std::int32_t y) {
-    x += y;  // both below MOD, so the sum stays below 2^31
-    if (x >= MOD) x -= MOD;
-}
+using colour_cover::add;
+using colour_cover::colour_test;
+using colour_cover::modulus;
+using colour_cover::mult;
 
-std::int32_t mult(std::int32_t x, std::int32_t y) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % MOD);
-}
+// Freed blocks of 256 KiB or more are kept, up to eight, and handed out again
+// to a request of the same size: each stage builds arrays of about n entries
+// and drops them, and each fresh page costs a fault, otherwise a fifth of a
+// large run. Sizes are rounded up to 64 KiB so that arrays of n and of n - 1
+// entries share blocks.
+class kept_blocks {
+public:
+    kept_blocks() = default;
+    kept_blocks(const kept_blocks&) = delete;
+    kept_blocks& operator=(const kept_blocks&) = delete;
+    ~kept_blocks() { drop(); }
+
+    void* take(std::size_t bytes) {
+        if (bytes < smallest) return ::operator new(bytes);
+        const std::size_t size = rounded(bytes);
+        for (std::size_t i = 0; i < count_; ++i)
+            if (blocks_[i].size == size) {
+                void* start = blocks_[i].start;
+                blocks_[i] = blocks_[--count_];
+                return start;
+            }
+        return ::operator new(size);
+    }
+
+    // Frees every kept block, when the next stage needs other sizes.
+    void drop() {
+        for (; count_ > 0; --count_) ::operator delete(blocks_[count_ - 1].start);
+    }
+
+    void give(void* start, std::size_t bytes) {
+        if (bytes < smallest) {
+            ::operator delete(start);
+            return;
+        }
+        if (count_ == kept) {  // the first one kept makes room
+            ::operator delete(blocks_[0].start);
+            for (std::size_t i = 1; i < count_; ++i) blocks_[i - 1] = blocks_[i];
+            --count_;
+        }
+        blocks_[count_++] = {start, rounded(bytes)};
+    }
+
+private:
+    static constexpr std::size_t smallest = std::size_t{256} << 10, grain = std::size_t{64} << 10, kept = 8;
+    static std::size_t rounded(std::size_t bytes) { return (bytes + grain - 1) / grain * grain; }
+    struct block {
+        void* start;
+        std::size_t size;
+    };
+    block blocks_[kept] = {};
+    std::size_t count_ = 0;
+};
+
+kept_blocks freed_blocks;
+
+template <class T>
+struct keeping_allocator {
+    using value_type = T;
+    keeping_allocator() = default;
+    template <class U>
+    keeping_allocator(const keeping_allocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(freed_blocks.take(n * sizeof(T))); }
+    void deallocate(T* start, std::size_t n) { freed_blocks.give(start, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const keeping_allocator<U>&) const {
+        return true;
+    }
+};
+
+// Every array of the program, so that all of them share the kept blocks.
+template <class T>
+using buffer = std::vector<T, keeping_allocator<T>>;
 
 // The input as far as it could be read, 0-based.
 struct instance {
-    std::int32_t K = 0;
-    std::vector<std::int32_t> colour;  // one entry per vertex whose colour was reached
-    std::vector<std::int32_t> eu, ev;  // edges between two different vertices of 1..n, in reading order
+    std::int32_t colours = 0;  // every counted set holds the colours 1..colours
+    buffer<std::int32_t> colour;  // one entry per vertex whose colour was reached
+    buffer<std::int32_t> first_ends, second_ends;  // edges between two different vertices of 1..n, in reading order
 };
 
-instance read_instance(io::reader& in) {
+// Flattened, so that the reader's token routines are inlined into the loops:
+// on a large tree that saves about a tenth of the run.
+[[gnu::flatten]] instance read_instance(io::reader& in) {
     instance t;
     std::int32_t n = 0;
-    in >> n >> t.K;
+    in >> n >> t.colours;
     // One colour at a time rather than sizing by n: a huge n with little input
-    // must not allocate for vertices that never arrive. A failed token still
+    // must not allocate for vertices that never arrive. Room for up to 2^20 is
+    // reserved, address space that stays untouched unless colours fill it, so
+    // that trees up to that size grow without a copy. A failed token still
     // leaves its vertex (colour 0); the vertices after it are never described.
+    t.colour.reserve(static_cast<std::size_t>(n < 0 ? 0 : n < (1 << 20) ? n : (1 << 20)));
     for (std::int32_t i = 0; i < n; ++i) {
         std::int32_t c = 0;
         const bool ok = static_cast<bool>(in >> c);
@@ -59,64 +143,69 @@ instance read_instance(io::reader& in) {
     }
     t.colour.shrink_to_fit();
     if (n <= 1 || !in) return t;  // without all colours no edge can be read
-    t.eu.reserve(static_cast<std::size_t>(n) - 1);
-    t.ev.reserve(static_cast<std::size_t>(n) - 1);
+    t.first_ends.reserve(static_cast<std::size_t>(n) - 1);
+    t.second_ends.reserve(static_cast<std::size_t>(n) - 1);
     for (std::int32_t i = 1; i < n; ++i) {
         std::int32_t u = 0, v = 0;
         const bool ok = static_cast<bool>(in >> u >> v);
         if (u >= 1 && u <= n && v >= 1 && v <= n && u != v) {
-            t.eu.push_back(u - 1);
-            t.ev.push_back(v - 1);
+            t.first_ends.push_back(u - 1);
+            t.second_ends.push_back(v - 1);
         }
         if (!ok) break;
     }
     return t;
 }
 
-// The vertices reached from vertex 0, in depth-first preorder. A vertex is
-// taken the first time the walk meets it, neighbours tried in reading order;
-// an edge to a vertex already taken is passed over, which skips the parent and
-// makes edge lists that are not a tree safe.
+// The vertices reached from vertex 0 by position, in a preorder: each subtree
+// fills one stretch of positions, its root first.
 struct tree {
-    std::vector<std::uint32_t> vertex;  // the vertex at each position
-    std::vector<std::uint32_t> parent;  // position of its parent (0 for the root)
+    buffer<std::uint32_t> vertex;  // the vertex at each position
+    buffer<std::uint32_t> parent;  // position of its parent (0 for the root)
 };
 
 // Neighbour lists packed into one array: those of v at start[v] .. start[v + 1].
 struct adjacency {
-    std::vector<std::uint32_t> start, next;
+    buffer<std::uint32_t> start, next;
 };
 
-adjacency pack_edges(std::size_t count, const std::vector<std::int32_t>& eu, const std::vector<std::int32_t>& ev) {
+adjacency pack_edges(std::size_t count, const buffer<std::int32_t>& first_ends,
+                     const buffer<std::int32_t>& second_ends) {
     adjacency a;
     a.start.assign(count + 1, 0);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        ++a.start[static_cast<std::size_t>(eu[e]) + 1];
-        ++a.start[static_cast<std::size_t>(ev[e]) + 1];
+    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+        ++a.start[static_cast<std::size_t>(first_ends[e])];
+        ++a.start[static_cast<std::size_t>(second_ends[e])];
     }
-    for (std::size_t v = 0; v < count; ++v) a.start[v + 1] += a.start[v];
+    for (std::size_t v = 1; v < count; ++v) a.start[v] += a.start[v - 1];
+    a.start[count] = count == 0 ? 0 : a.start[count - 1];
+    // start[v] is the end of v's list; filled from the back, last edge first,
+    // it moves down to the list's beginning and keeps the reading order.
     a.next.resize(a.start[count]);
-    std::vector<std::uint32_t> fill(a.start.begin(), a.start.end() - 1);
-    for (std::size_t e = 0; e < eu.size(); ++e) {
-        const auto u = static_cast<std::uint32_t>(eu[e]), v = static_cast<std::uint32_t>(ev[e]);
-        a.next[fill[u]++] = v;
-        a.next[fill[v]++] = u;
+    for (std::size_t e = first_ends.size(); e-- > 0;) {
+        const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
+        a.next[--a.start[u]] = v;
+        a.next[--a.start[v]] = u;
     }
     return a;
 }
 
 template <class T>
-void release(std::vector<T>& v) {
-    std::vector<T>().swap(v);
+void release(buffer<T>& v) {
+    buffer<T>().swap(v);
 }
 
+// The walk in depth-first preorder. A vertex is taken the first time the walk
+// meets it, neighbours tried in reading order; an edge to a vertex already
+// taken is passed over, which skips the parent and makes edge lists that are
+// not a tree safe.
 tree depth_first(std::size_t count, adjacency a) {
     tree t;
     if (count == 0) return t;
     constexpr std::uint32_t unseen = UINT32_MAX;
     // The walk climbs back through `up` instead of a stack, so a deep tree
     // costs no more than a shallow one; cursor[v] is v's next neighbour slot.
-    std::vector<std::uint32_t> up(count, unseen), cursor(a.start.begin(), a.start.end() - 1);
+    buffer<std::uint32_t> up(count, unseen), cursor(a.start.begin(), a.start.end() - 1);
     t.vertex.reserve(count);
     t.vertex.push_back(0);
     up[0] = 0;
@@ -135,49 +224,95 @@ tree depth_first(std::size_t count, adjacency a) {
     }
     release(a.start);
     release(a.next);
-    std::vector<std::uint32_t>& position = cursor;  // no longer needed as cursors
+    buffer<std::uint32_t>& position = cursor;  // no longer needed as cursors
     for (std::size_t i = 0; i < t.vertex.size(); ++i) position[t.vertex[i]] = static_cast<std::uint32_t>(i);
     t.parent.resize(t.vertex.size());
     for (std::size_t i = 0; i < t.vertex.size(); ++i) t.parent[i] = position[up[t.vertex[i]]];
     return t;
 }
 
+// When the edges form a tree on all the vertices, every walk from vertex 0
+// hangs each vertex below the same parent, and the count does not depend on
+// the order of children. Such a tree is taken apart from its leaves instead
+// of walked: each vertex keeps its degree and the XOR of its neighbours not
+// yet taken, so a leaf's last neighbour is its parent. Empty when the edges
+// are not such a tree; else the edges are released.
+tree peel_tree(std::size_t count, buffer<std::int32_t>& first_ends, buffer<std::int32_t>& second_ends) {
+    if (count == 0 || first_ends.size() != count - 1) return {};
+    buffer<std::uint32_t> degree(count, 0), link(count, 0);
+    for (std::size_t e = 0; e < first_ends.size(); ++e) {
+        const auto u = static_cast<std::uint32_t>(first_ends[e]), v = static_cast<std::uint32_t>(second_ends[e]);
+        ++degree[u];
+        ++degree[v];
+        link[u] ^= v;
+        link[v] ^= u;
+    }
+    // Vertices taken, each before its parent; vertex 0 is never taken.
+    buffer<std::uint32_t> order;
+    order.reserve(count);  // room for the vertex at each position, which it becomes
+    for (std::uint32_t v = 1; v < count; ++v)
+        if (degree[v] == 1) order.push_back(v);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint32_t v = order[i];
+        if (degree[v] != 1) return {};  // its last neighbour went first: a part without vertex 0
+        const std::uint32_t parent = link[v];  // stays: no neighbour of v is taken after it but its parent
+        link[parent] ^= v;
+        if (--degree[parent] == 1 && parent != 0) order.push_back(parent);
+    }
+    if (order.size() != count - 1) return {};  // a cycle is never taken apart
+    release(first_ends);
+    release(second_ends);
+    // Every taken vertex left with degree 1 and vertex 0 with 0: from here on
+    // degree holds subtree sizes, then, once a vertex has its position, the
+    // next free position below it.
+    degree[0] = 1;
+    for (const std::uint32_t v : order) degree[link[v]] += degree[v];
+    // Parents before children: each child takes the next free position below
+    // its parent and leaves its subtree's room behind it.
+    buffer<std::uint32_t> position(count);
+    position[0] = 0;
+    degree[0] = 1;
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const std::uint32_t v = order[i];
+        position[v] = degree[link[v]];
+        degree[link[v]] += degree[v];
+        degree[v] = position[v] + 1;
+    }
+    tree t;  // in the buffers of the order and the degrees, which are done with
+    t.vertex = std::move(order);
+    t.vertex.resize(count);
+    t.parent = std::move(degree);
+    for (std::uint32_t v = 0; v < count; ++v) {
+        t.vertex[position[v]] = v;
+        t.parent[position[v]] = v == 0 ? 0 : position[link[v]];
+    }
+    return t;
+}
+
 // What a counting pass needs, by preorder position.
 struct plan {
-    std::vector<std::uint32_t> parent;
-    std::vector<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
-    std::vector<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
-    std::vector<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
-    std::vector<std::uint8_t> role;
+    buffer<std::uint32_t> parent;
+    buffer<std::uint32_t> size;   // subtree size: i's subtree fills positions i .. i + size - 1
+    buffer<std::uint32_t> heavy;  // the child with the largest subtree, or `none` for a leaf
+    buffer<std::uint32_t> bit;  // mask bit of the colour still to cover, or `bits` when none
+    buffer<std::uint8_t> role;
     std::uint32_t bits = 0;  // colours still to cover
     static constexpr std::uint8_t counted = 1;   // a counted set may have this vertex nearest the root
     static constexpr std::uint8_t required = 2;  // its parent's sets must hold it
     static constexpr std::uint32_t none = UINT32_MAX;
 };
 
-void add_subtree_sizes(plan& p) {
-    const std::size_t count = p.parent.size();
-    p.size.assign(count, 1);
-    p.heavy.assign(count, plan::none);
-    for (std::size_t i = count; i-- > 1;) p.size[p.parent[i]] += p.size[i];
-    for (std::size_t i = 1; i < count; ++i) {
-        std::uint32_t& h = p.heavy[p.parent[i]];
-        if (h == plan::none || p.size[i] > p.size[h]) h = static_cast<std::uint32_t>(i);
-    }
-}
-
 // The colour at each position as 1..k, and 0 for a colour outside them, which
 // covers nothing; empty when some colour of 1..k is carried by no vertex.
-std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t>& colour, std::size_t k,
-                                               std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> colour_of(t.vertex.size());
+buffer<std::uint32_t> colours_by_position(tree& t, buffer<std::int32_t>& colour, std::size_t k,
+                                          buffer<std::uint32_t>& occurrences) {
+    buffer<std::uint32_t> colour_of = std::move(t.vertex);  // each entry read once, then overwritten
     occurrences.assign(k + 1, 0);
-    for (std::size_t i = 0; i < t.vertex.size(); ++i) {
-        const std::int32_t c = colour[t.vertex[i]];
-        colour_of[i] = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
-        ++occurrences[colour_of[i]];
+    for (std::uint32_t& entry : colour_of) {
+        const std::int32_t c = colour[entry];
+        entry = c >= 1 && static_cast<std::size_t>(c) <= k ? static_cast<std::uint32_t>(c) : 0;
+        ++occurrences[entry];
     }
-    release(t.vertex);
     release(colour);
     for (std::size_t c = 1; c <= k; ++c)
         if (occurrences[c] == 0) return {};
@@ -185,14 +320,24 @@ std::vector<std::uint32_t> colours_by_position(tree& t, std::vector<std::int32_t
     return colour_of;
 }
 
-// Number of forced vertices in each subtree: those whose colour occurs once.
-std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent,
-                                        const std::vector<std::uint32_t>& colour_of,
-                                        const std::vector<std::uint32_t>& occurrences) {
-    std::vector<std::uint32_t> below(parent.size(), 0);
-    for (std::size_t i = parent.size(); i-- > 0;) {
+// One pass from the last position back, each vertex finished before its
+// parent's turn: subtree sizes, the child with the largest subtree (the first
+// of equal ones), and, returned, the number of forced vertices in each
+// subtree, those whose colour occurs once.
+buffer<std::uint32_t> count_subtrees(plan& p, const buffer<std::uint32_t>& colour_of,
+                                     const buffer<std::uint32_t>& occurrences) {
+    const std::size_t count = p.parent.size();
+    buffer<std::uint32_t> below(count, 0);
+    p.size.assign(count, 1);
+    p.heavy.assign(count, plan::none);
+    for (std::size_t i = count; i-- > 0;) {
         if (occurrences[colour_of[i]] == 1) ++below[i];
-        if (i > 0) below[parent[i]] += below[i];
+        if (i == 0) break;
+        const std::uint32_t up = p.parent[i];
+        below[up] += below[i];
+        p.size[up] += p.size[i];
+        std::uint32_t& h = p.heavy[up];
+        if (h == plan::none || p.size[i] >= p.size[h]) h = static_cast<std::uint32_t>(i);
     }
     return below;
 }
@@ -200,9 +345,9 @@ std::vector<std::uint32_t> forced_below(const std::vector<std::uint32_t>& parent
 // The forced subtree's colours, which need no bit. Below the subtree's top
 // (the deepest vertex above every forced vertex) it holds the vertices above
 // some forced vertex but not above all.
-std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const std::vector<std::uint32_t>& colour_of,
-                                  std::size_t k) {
-    std::vector<char> covered(k + 1, 0);
+buffer<char> covered_colours(const buffer<std::uint32_t>& below, const buffer<std::uint32_t>& colour_of,
+                             std::size_t k) {
+    buffer<char> covered(k + 1, 0);
     covered[0] = 1;
     const std::uint32_t forced = below[0];
     if (forced == 0) return covered;
@@ -216,34 +361,31 @@ std::vector<char> covered_colours(const std::vector<std::uint32_t>& below, const
 
 // The counting plan, or none (an empty parent list) when no vertex is reached
 // or some colour is missing, so that nothing can be counted.
-plan make_plan(tree t, std::vector<std::int32_t> colour, std::int32_t K) {
+plan make_plan(tree t, buffer<std::int32_t> colour, std::int32_t colours) {
     plan p;
-    const auto k = static_cast<std::size_t>(K < 0 ? 0 : K);  // K <= 0 asks for no colour
+    const auto k = static_cast<std::size_t>(colours < 0 ? 0 : colours);  // none asked for below 1
     if (t.vertex.empty() || k > t.vertex.size()) return p;
-    std::vector<std::uint32_t> occurrences;
-    std::vector<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
+    buffer<std::uint32_t> occurrences;
+    buffer<std::uint32_t> colour_of = colours_by_position(t, colour, k, occurrences);
     if (colour_of.empty()) return p;
-    std::vector<std::uint32_t> below = forced_below(t.parent, colour_of, occurrences);
+    p.parent = std::move(t.parent);
+    const buffer<std::uint32_t> below = count_subtrees(p, colour_of, occurrences);
 
-    const std::vector<char> covered = covered_colours(below, colour_of, k);
-    std::vector<std::uint32_t> bit_of(k + 1, 0);
+    const buffer<char> covered = covered_colours(below, colour_of, k);
+    buffer<std::uint32_t> bit_of(k + 1, 0);
     for (std::size_t c = 0; c <= k; ++c)
         if (!covered[c]) bit_of[c] = p.bits++;
     for (std::size_t c = 0; c <= k; ++c)
         if (covered[c]) bit_of[c] = p.bits;
 
     const std::uint32_t forced = below[0];
-    p.parent = std::move(t.parent);
-    p.bit.resize(p.parent.size());
+    p.bit = std::move(colour_of);  // each colour turned into its bit in place
     p.role.resize(p.parent.size());
     for (std::size_t i = 0; i < p.parent.size(); ++i) {
-        p.bit[i] = bit_of[colour_of[i]];
+        p.bit[i] = bit_of[p.bit[i]];
         // With no forced vertex every vertex is counted and none required.
         p.role[i] = static_cast<std::uint8_t>((below[i] == forced ? plan::counted : 0) | (below[i] > 0 ? plan::required : 0));
     }
-    release(colour_of);
-    release(below);
-    add_subtree_sizes(p);
     return p;
 }
 
@@ -255,17 +397,10 @@ constexpr std::uint32_t max_row_bits = 10;
 struct pass {
     std::uint32_t row_bits = 0;
     std::size_t width = 1;
-    std::vector<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
+    buffer<char> allowed;  // for mask bits from row_bits up: allowed in this pass; the last one always
 };
 
-// Entry m of a vertex's row allows its colour when m holds `need` and the
-// pass allows the colour at all.
-struct colour_test {
-    std::uint32_t need = 0;
-    bool any = true;
-};
-
-colour_test test_of(const pass& s, std::uint32_t bit) {
+WIDE_INLINE colour_test test_of(const pass& s, std::uint32_t bit) {
     if (bit < s.row_bits) return {std::uint32_t{1} << bit, true};
     return {0, s.allowed[bit] != 0};
 }
@@ -277,8 +412,8 @@ colour_test test_of(const pass& s, std::uint32_t bit) {
 struct row_stack {
     std::size_t width;
     std::size_t live = 0;
-    std::vector<std::int32_t> store;
-    std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
+    buffer<std::int32_t> store;
+    WIDE_INLINE std::int32_t* at(std::size_t depth) { return store.data() + (live - 1 - depth) * width; }
     std::int32_t* push() {
         if (store.size() < (live + 1) * width) store.resize((live + 1) * width);
         ++live;
@@ -286,65 +421,96 @@ struct row_stack {
     }
 };
 
-// A leaf: the sets of its own, which is the vertex alone.
-void open_row(std::int32_t* row, std::size_t width, colour_test t) {
-    for (std::size_t m = 0; m < width; ++m) row[m] = t.any && (m & t.need) == t.need ? 1 : 0;
+// Scratch rows for folding a vertex's leaves at once.
+struct leaf_tables {
+    buffer<std::int32_t> factors, own;
+};
+
+WIDE_INLINE std::int32_t power_of_two(std::uint32_t exponent) {
+    std::int32_t result = 1, square = 2;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1) result = mult(result, square);
+        square = mult(square, square);
+    }
+    return result;
 }
 
-// The largest child's row becomes its parent's: the parent alone, and with
-// any set of that child.
-void take_over(std::int32_t* row, std::size_t width, colour_test t, std::int32_t left_out) {
-    for (std::size_t m = 0; m < width; ++m) {
-        std::int32_t x = row[m];
-        add(x, left_out);
-        row[m] = t.any && (m & t.need) == t.need ? x : 0;
+// Below this many leaves a vertex folds them one by one: two passes of
+// additions cost less than building the factors and multiplying.
+constexpr std::uint32_t leaves_batched_from = 3;
+
+// Folds the light children of `parent` that are leaves into its row. A leaf
+// that may stay out multiplies entry m by 1 + [m allows its colour], so
+// together they multiply it by 2 to the number of them that m allows: one
+// pass, with counts per colour bit. A leaf that must be in keeps its own pass.
+WIDE_INLINE void fold_leaves(const plan& p, const pass& s, std::uint32_t parent, std::int32_t* row, std::int32_t* into,
+                             leaf_tables& tables) {
+    const auto width = static_cast<std::uint32_t>(s.width);
+    // Per colour bit of the row, and at row_bits the leaves allowed everywhere.
+    std::uint32_t leaves[max_row_bits + 1] = {}, counted[max_row_bits + 1] = {};
+    std::uint32_t first[leaves_batched_from];
+    std::uint32_t batch = 0;
+    const std::uint32_t end = parent + p.size[parent];
+    for (std::uint32_t c = parent + 1; c < end; c += p.size[c]) {
+        if (p.size[c] != 1 || c == p.heavy[parent]) continue;
+        const colour_test t = test_of(s, p.bit[c]);
+        if (p.role[c] & plan::required) {
+            colour_cover::fold_in_leaf(row, into, width, t, 0, (p.role[c] & plan::counted) != 0);
+            continue;
+        }
+        if (!t.any) continue;  // a factor of 1 everywhere, and no set of its own
+        const auto b = t.need == 0 ? s.row_bits : static_cast<std::uint32_t>(std::countr_zero(t.need));
+        ++leaves[b];
+        if (p.role[c] & plan::counted) ++counted[b];
+        if (batch < leaves_batched_from) first[batch] = c;
+        ++batch;
     }
+    if (batch < leaves_batched_from) {
+        for (std::uint32_t i = 0; i < batch; ++i)
+            colour_cover::fold_in_leaf(row, into, width, test_of(s, p.bit[first[i]]), 1,
+                                       (p.role[first[i]] & plan::counted) != 0);
+        return;
+    }
+    std::int32_t powers[max_row_bits], sums[max_row_bits];
+    bool any_counted = counted[s.row_bits] != 0;
+    for (std::uint32_t b = 0; b < s.row_bits; ++b) {
+        powers[b] = power_of_two(leaves[b]);
+        sums[b] = static_cast<std::int32_t>(counted[b] % modulus);
+        any_counted = any_counted || counted[b] != 0;
+    }
+    colour_cover::products_by_mask(tables.factors.data(), powers, s.row_bits, power_of_two(leaves[s.row_bits]));
+    colour_cover::scale_row(row, tables.factors.data(), width);
+    if (!any_counted) return;
+    colour_cover::sums_by_mask(tables.own.data(), sums, s.row_bits,
+                               static_cast<std::int32_t>(counted[s.row_bits] % modulus));
+    colour_cover::add_row(into, tables.own.data(), width);
 }
 
-// Any other child: its sets, or none of them, join every set of the parent.
-void fold_in(std::int32_t* parent_row, const std::int32_t* row, std::size_t width, std::int32_t left_out) {
-    for (std::size_t m = 0; m < width; ++m) {
-        std::int32_t x = row[m];
-        add(x, left_out);
-        parent_row[m] = mult(parent_row[m], x);
-    }
+// Opens the row of the leaf at the end of the heavy path from v.
+WIDE_INLINE std::uint32_t descend(const plan& p, const pass& s, row_stack& rows, std::uint32_t v) {
+    while (p.heavy[v] != plan::none) v = p.heavy[v];
+    colour_cover::open_row(rows.push(), static_cast<std::uint32_t>(s.width), test_of(s, p.bit[v]));
+    return v;
 }
 
-// A light child that is a leaf needs no row: its row is 1 wherever its colour
-// is allowed, so each entry of the parent's is multiplied by 0, 1 or 2.
-void fold_in_leaf(std::int32_t* parent_row, std::int32_t* into, std::size_t width, colour_test t, std::uint8_t role) {
-    const std::int32_t left_out = role & plan::required ? 0 : 1;
-    const std::int32_t counted = role & plan::counted ? 1 : 0;
-    const auto size = static_cast<std::uint32_t>(width);  // 32-bit masks keep the loop in 32-bit lanes
-    for (std::uint32_t m = 0; m < size; ++m) {
-        const std::int32_t allowed = t.any && (m & t.need) == t.need ? 1 : 0;
-        add(into[m], allowed & counted);
-        const std::int32_t factor = allowed + left_out;
-        const std::int32_t x = parent_row[m];
-        std::int32_t twice = x;
-        add(twice, x);
-        parent_row[m] = factor == 2 ? twice : factor == 1 ? x : 0;
-    }
+// The first child of `parent` from slot c on with a row of its own to fold:
+// neither the heavy child nor a leaf.
+WIDE_INLINE std::uint32_t next_light(const plan& p, std::uint32_t parent, std::uint32_t c) {
+    const std::uint32_t end = parent + p.size[parent];
+    while (c < end && (c == p.heavy[parent] || p.size[c] == 1)) c += p.size[c];
+    return c < end ? c : plan::none;
 }
 
 // One pass in post-order, largest child first. Children of v sit at v + 1,
 // then each after the previous one's subtree. into[m] sums the rows of the
-// counted vertices.
-void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::int32_t>& into) {
-    auto descend = [&](std::uint32_t v) {
-        while (p.heavy[v] != plan::none) v = p.heavy[v];
-        open_row(rows.push(), s.width, test_of(s, p.bit[v]));
-        return v;
-    };
-    auto next_light = [&](std::uint32_t parent, std::uint32_t c) {  // c: the child slot to try first
-        const std::uint32_t end = parent + p.size[parent];
-        if (c < end && c == p.heavy[parent]) c += p.size[c];
-        return c < end ? c : plan::none;
-    };
-    for (std::uint32_t v = descend(0);;) {
-        if (p.role[v] & plan::counted)
-            for (std::size_t m = 0; m < s.width; ++m) add(into[m], rows.at(0)[m]);
+// counted vertices, each added as it is folded into its parent's.
+WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, std::int32_t* into,
+                                leaf_tables& tables) {
+    const auto width = static_cast<std::uint32_t>(s.width);
+    for (std::uint32_t v = descend(p, s, rows, 0);;) {
+        const bool counted = (p.role[v] & plan::counted) != 0;
         if (v == 0) {
+            if (counted) colour_cover::add_row(into, rows.at(0), width);
             --rows.live;  // the root's row, so that the next pass starts empty
             return;
         }
@@ -352,17 +518,26 @@ void fold_tree(const plan& p, const pass& s, row_stack& rows, std::vector<std::i
         const std::int32_t left_out = p.role[v] & plan::required ? 0 : 1;  // the child may stay out
         std::uint32_t next = plan::none;
         if (v == p.heavy[parent]) {
-            take_over(rows.at(0), s.width, test_of(s, p.bit[parent]), left_out);
-            next = next_light(parent, parent + 1);
+            colour_cover::take_over(rows.at(0), into, width, test_of(s, p.bit[parent]), left_out, counted);
+            if (p.size[parent] > p.size[v] + 1) fold_leaves(p, s, parent, rows.at(0), into, tables);  // more children
+            next = next_light(p, parent, parent + 1);
         } else {
-            fold_in(rows.at(1), rows.at(0), s.width, left_out);
+            colour_cover::fold_in(rows.at(1), rows.at(0), into, width, left_out, counted);
             --rows.live;
-            next = next_light(parent, v + p.size[v]);
+            next = next_light(p, parent, v + p.size[v]);
         }
-        for (; next != plan::none && p.size[next] == 1; next = next_light(parent, next + 1))
-            fold_in_leaf(rows.at(0), into.data(), s.width, test_of(s, p.bit[next]), p.role[next]);
-        v = next == plan::none ? parent : descend(next);
+        v = next == plan::none ? parent : descend(p, s, rows, next);
     }
+}
+
+// The pass built twice; the program keeps to the one wide::available() picks.
+void fold_tree_plain(const plan& p, const pass& s, row_stack& rows, std::int32_t* into, leaf_tables& tables) {
+    fold_tree_body(p, s, rows, into, tables);
+}
+
+WIDE_TARGET void fold_tree_wide(const plan& p, const pass& s, row_stack& rows, std::int32_t* into,
+                                leaf_tables& tables) {
+    fold_tree_body(p, s, rows, into, tables);
 }
 
 // The signed sum, (-1)^(colours left out), over every set of the colours still
@@ -376,15 +551,17 @@ std::int32_t count_covering(const plan& p) {
     s.allowed.assign(p.bits + 1, 0);
     s.allowed[p.bits] = 1;  // the vertices with nothing to cover
     row_stack rows{s.width, 0, {}};
-    std::vector<std::int32_t> sums(s.width);
+    buffer<std::int32_t> sums(s.width);
+    leaf_tables tables{buffer<std::int32_t>(s.width), buffer<std::int32_t>(s.width)};
+    const auto fold_tree = wide::available() ? fold_tree_wide : fold_tree_plain;
     std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
     std::int32_t answer = 0;
     for (;;) {
         sums.assign(s.width, 0);
-        fold_tree(p, s, rows, sums);
+        fold_tree(p, s, rows, sums.data(), tables);
         for (std::size_t m = 0; m < s.width; ++m) {
             const auto missing = left_out + s.row_bits - static_cast<std::uint32_t>(std::popcount(m));
-            add(answer, missing % 2 == 0 ? sums[m] : (MOD - sums[m]) % MOD);
+            add(answer, missing % 2 == 0 ? sums[m] : (modulus - sums[m]) % modulus);
         }
         std::uint32_t b = s.row_bits;
         for (; b < p.bits && s.allowed[b]; ++b, ++left_out) s.allowed[b] = 0;
@@ -397,15 +574,21 @@ std::int32_t count_covering(const plan& p) {
 // Each stage releases what the next one no longer needs, so the peak stays at
 // the walk's.
 std::int32_t solve(instance in) {
-    adjacency a = pack_edges(in.colour.size(), in.eu, in.ev);
-    release(in.eu);
-    release(in.ev);
-    tree t = depth_first(in.colour.size(), std::move(a));
-    return count_covering(make_plan(std::move(t), std::move(in.colour), in.K));
+    tree t = peel_tree(in.colour.size(), in.first_ends, in.second_ends);
+    if (t.vertex.empty()) {  // not a tree on all vertices: the walk decides which edges count
+        freed_blocks.drop();  // the failed attempt's arrays would stay beside the walk's
+        adjacency a = pack_edges(in.colour.size(), in.first_ends, in.second_ends);
+        release(in.first_ends);
+        release(in.second_ends);
+        t = depth_first(in.colour.size(), std::move(a));
+    }
+    return count_covering(make_plan(std::move(t), std::move(in.colour), in.colours));
 }
 
 void run(io::reader& in, io::writer& out) {
     out << solve(read_instance(in)) << "\n";
 }
+
+}  // namespace
 
 IO_MAIN(run, io::untied)

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../colour_cover/row_kernels.hpp"
 #include "harness.hpp"
 
 using namespace std::literals;
@@ -85,9 +87,21 @@ TEST(maskfold, table_sized_from_input) {
     });
 }
 
+// The same path with its last edge given as the first one again: not a tree,
+// so the walk decides, and vertex 300000 stays cut off.
+std::string path_with_repeated_edge(int n) {
+    std::string s = one_colour_path(n);
+    s.erase(s.rfind(std::to_string(n - 1) + " " + std::to_string(n) + "\n"));
+    return s + "1 2\n";
+}
+
 TEST(maskfold, deep_path_needs_no_call_stack) {
-    // 300000 * 300001 / 2 = 45000150000, minus 45 * 998244353
-    harness::expect_output("maskfold", one_colour_path(300000), "79154115\n");
+    harness::check_table("maskfold", {
+        // 300000 * 300001 / 2 = 45000150000, minus 45 * 998244353
+        {"deep path", one_colour_path(300000), "79154115\n"},
+        // 299999 * 300000 / 2 = 44999850000, minus 45 * 998244353
+        {"deep path, last edge repeating the first", path_with_repeated_edge(300000), "78854115\n"},
+    });
 }
 
 TEST(maskfold, colours_outside_range_cover_nothing) {
@@ -118,6 +132,8 @@ TEST(maskfold, edges_outside_the_tree) {
         // the walk 1, 3, 2 counts {3,2}, {1,3,2}
         {"cycle walked 1, 3, 2", "4 2\n1 2 1 1\n1 3\n1 2\n3 2\n", "2\n"},
         {"edge given twice", "3 1\n1 1 1\n1 2\n2 1\n", "3\n"},
+        // the only edge slot holds the loop; the edge after it is never read
+        {"self-loop, then a surplus edge", "2 1\n1 1\n1 1\n1 2\n", "1\n"},
     });
 }
 
@@ -369,5 +385,299 @@ TEST(maskfold, sixteen_colours_against_mask_programme) {
                     },
                     {harness::program_side("maskfold"), harness::model_side("mask programme", mask_programme)});
 }
+
+// Trees in which few vertices carry many leaves: a star, a small random core
+// with the other vertices hung on it as leaves (most on its first vertices),
+// or a path; vertices renumbered, edges shuffled and turned.
+enum class leafy { star, broom, path };
+
+std::vector<std::pair<int, int>> leafy_tree(harness::rng& g, int n, leafy shape) {
+    std::vector<int> label(static_cast<std::size_t>(n));
+    std::iota(label.begin(), label.end(), 1);
+    g.shuffle(label);
+    const int core = shape == leafy::star   ? 1
+                     : shape == leafy::path ? n
+                                            : static_cast<int>(harness::uniform(g, 1, 1 + n / 6));
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 1; i < n; ++i) {
+        int p = 0;
+        if (shape == leafy::path) p = i - 1;
+        else if (i < core) p = static_cast<int>(harness::uniform(g, 0, i - 1));
+        else p = static_cast<int>(harness::uniform(g, 0, harness::uniform(g, 0, core - 1)));
+        int a = label[static_cast<std::size_t>(p)], b = label[static_cast<std::size_t>(i)];
+        if (harness::uniform(g, 0, 1)) std::swap(a, b);
+        edges.emplace_back(a, b);
+    }
+    g.shuffle(edges);
+    return edges;
+}
+
+// Every colour of 1..K placed once, the rest drawn from a few of them, so
+// that leaves share colours, a colour placed once forces its vertex, and some
+// colours fall outside 1..K.
+std::vector<int> leafy_colours(harness::rng& g, int n, int k) {
+    std::vector<int> colour = one_to(std::min(n, k));
+    const int few = static_cast<int>(harness::uniform(g, 1, k));
+    const int outside[] = {0, -3, k + 1, k + 5};
+    while (static_cast<int>(colour.size()) < n)
+        colour.push_back(harness::uniform(g, 0, 7) == 0 ? outside[harness::uniform(g, 0, 3)]
+                                                         : static_cast<int>(harness::uniform(g, 1, few)));
+    g.shuffle(colour);
+    return colour;
+}
+
+struct leafy_shard {
+    leafy shape;
+    std::uint64_t seed;
+    int max_colours;
+    int max_vertices;
+};
+
+std::string shard_name(const leafy_shard& s) {
+    const char* shape = s.shape == leafy::star ? "star" : s.shape == leafy::broom ? "broom" : "path";
+    return std::string(shape) + "_to_" + std::to_string(s.max_vertices) + "_vertices_" + std::to_string(s.max_colours) +
+           "_colours";
+}
+
+void PrintTo(const leafy_shard& s, std::ostream* os) { *os << shard_name(s); }
+
+class maskfold_leafy : public testing::TestWithParam<leafy_shard> {};
+
+// Up to 12 colours, past the ten bits a row holds, against the OR-convolution
+// programme; few colours with many vertices pass 2^(leaves) through the modulus.
+TEST_P(maskfold_leafy, against_mask_programme) {
+    const leafy_shard shard = GetParam();
+    harness::stress({.seed = shard.seed, .iterations = 300, .max_size = shard.max_vertices},
+                    [&](harness::rng& g, int size) {
+                        const int n = static_cast<int>(harness::uniform(g, 1 + size / 2, size));
+                        const int k = static_cast<int>(harness::uniform(g, 1, shard.max_colours));
+                        return instance(n, k, leafy_colours(g, n, k), leafy_tree(g, n, shard.shape));
+                    },
+                    {harness::program_side("maskfold"), harness::model_side("mask programme", mask_programme)});
+}
+
+INSTANTIATE_TEST_SUITE_P(shapes, maskfold_leafy,
+                         testing::Values(leafy_shard{leafy::star, 71, 12, 60}, leafy_shard{leafy::broom, 72, 12, 60},
+                                         leafy_shard{leafy::path, 73, 12, 60}, leafy_shard{leafy::star, 74, 3, 3000},
+                                         leafy_shard{leafy::broom, 75, 4, 1500}),
+                         [](const testing::TestParamInfo<leafy_shard>& param) { return shard_name(param.param); });
+
+// The row kernels, built plain and for the wider instruction set, held against
+// scalar models: 64-bit products reduced by %, 64-bit loop indices.
+namespace kernels {
+
+using colour_cover::colour_test;
+constexpr std::int32_t modulus = colour_cover::modulus;
+
+std::int32_t add_model(std::int32_t x, std::int32_t y) {
+    const std::int32_t s = x + y;
+    return s >= modulus ? s - modulus : s;
+}
+
+std::int32_t mult_model(std::int32_t x, std::int32_t y) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(x) * y % modulus);
+}
+
+// One set of inputs for every kernel; `row` and `other` hold 2^bits entries.
+struct kernel_case {
+    std::uint32_t bits = 0;
+    colour_test test;
+    std::int32_t left_out = 1;
+    bool counted = true;
+    std::vector<std::int32_t> row, other, into;
+    std::vector<std::int32_t> per_bit;  // `bits` entries
+    std::int32_t base = 1;
+};
+
+// What each kernel leaves behind, run on copies of the same inputs.
+struct kernel_results {
+    std::vector<std::int32_t> opened, taken, taken_into, folded, folded_into, leaf_row, leaf_into, added, scaled,
+        products, sums;
+    bool operator==(const kernel_results&) const = default;
+};
+
+WIDE_INLINE kernel_results apply_kernels(const kernel_case& c) {
+    const std::uint32_t width = std::uint32_t{1} << c.bits;
+    kernel_results r;
+    r.opened.assign(width, -1);
+    colour_cover::open_row(r.opened.data(), width, c.test);
+    r.taken = c.row;
+    r.taken_into = c.into;
+    colour_cover::take_over(r.taken.data(), r.taken_into.data(), width, c.test, c.left_out, c.counted);
+    r.folded = c.other;
+    r.folded_into = c.into;
+    colour_cover::fold_in(r.folded.data(), c.row.data(), r.folded_into.data(), width, c.left_out, c.counted);
+    r.leaf_row = c.row;
+    r.leaf_into = c.into;
+    colour_cover::fold_in_leaf(r.leaf_row.data(), r.leaf_into.data(), width, c.test, c.left_out, c.counted);
+    r.added = c.into;
+    colour_cover::add_row(r.added.data(), c.row.data(), width);
+    r.scaled = c.row;
+    colour_cover::scale_row(r.scaled.data(), c.other.data(), width);
+    r.products.assign(width, -1);
+    colour_cover::products_by_mask(r.products.data(), c.per_bit.data(), c.bits, c.base);
+    r.sums.assign(width, -1);
+    colour_cover::sums_by_mask(r.sums.data(), c.per_bit.data(), c.bits, c.base);
+    return r;
+}
+
+kernel_results apply_plain(const kernel_case& c) { return apply_kernels(c); }
+#if WIDE_BUILT
+WIDE_TARGET kernel_results apply_wide(const kernel_case& c) { return apply_kernels(c); }
+#endif
+
+// The same products, by entry: x * y for long arrays of pairs.
+WIDE_INLINE std::vector<std::int32_t> products_of(std::vector<std::int32_t> x, const std::vector<std::int32_t>& y) {
+    colour_cover::scale_row(x.data(), y.data(), static_cast<std::uint32_t>(x.size()));
+    return x;
+}
+
+std::vector<std::int32_t> products_plain(std::vector<std::int32_t> x, const std::vector<std::int32_t>& y) {
+    return products_of(std::move(x), y);
+}
+#if WIDE_BUILT
+WIDE_TARGET std::vector<std::int32_t> products_wide(std::vector<std::int32_t> x, const std::vector<std::int32_t>& y) {
+    return products_of(std::move(x), y);
+}
+#endif
+
+struct variant {
+    const char* name;
+    kernel_results (*apply)(const kernel_case&);
+    std::vector<std::int32_t> (*products)(std::vector<std::int32_t>, const std::vector<std::int32_t>&);
+};
+
+// The portable build, and the wide one where this machine runs it.
+std::vector<variant> variants() {
+    std::vector<variant> v{{"plain", apply_plain, products_plain}};
+#if WIDE_BUILT
+    if (wide::available()) v.push_back({"wide", apply_wide, products_wide});
+#endif
+    return v;
+}
+
+// The loops as the programme had them: 64-bit indices, the product by %.
+kernel_results model(const kernel_case& c) {
+    const std::size_t width = std::size_t{1} << c.bits;
+    const colour_test t = c.test;
+    auto allowed = [&](std::size_t m) { return t.any && (m & t.need) == t.need; };
+    kernel_results r;
+    r.opened.resize(width);
+    for (std::size_t m = 0; m < width; ++m) r.opened[m] = allowed(m) ? 1 : 0;
+    // a counted child's row joins `into` before it is folded
+    std::vector<std::int32_t> with_child = c.into;
+    if (c.counted)
+        for (std::size_t m = 0; m < width; ++m) with_child[m] = add_model(c.into[m], c.row[m]);
+    r.taken = c.row;
+    r.taken_into = with_child;
+    for (std::size_t m = 0; m < width; ++m) r.taken[m] = allowed(m) ? add_model(c.row[m], c.left_out) : 0;
+    r.folded = c.other;
+    r.folded_into = with_child;
+    for (std::size_t m = 0; m < width; ++m) r.folded[m] = mult_model(c.other[m], add_model(c.row[m], c.left_out));
+    r.leaf_row = c.row;
+    r.leaf_into = c.into;
+    for (std::size_t m = 0; m < width; ++m) {
+        const std::int32_t a = allowed(m) ? 1 : 0;
+        r.leaf_into[m] = add_model(c.into[m], a & (c.counted ? 1 : 0));
+        const std::int32_t factor = a + c.left_out;
+        const std::int32_t x = c.row[m];
+        r.leaf_row[m] = factor == 2 ? add_model(x, x) : factor == 1 ? x : 0;
+    }
+    r.added = c.into;
+    for (std::size_t m = 0; m < width; ++m) r.added[m] = add_model(c.into[m], c.row[m]);
+    r.scaled = c.row;
+    for (std::size_t m = 0; m < width; ++m) r.scaled[m] = mult_model(c.row[m], c.other[m]);
+    r.products.assign(width, c.base);
+    r.sums.assign(width, c.base);
+    for (std::size_t m = 0; m < width; ++m)
+        for (std::uint32_t b = 0; b < c.bits; ++b)
+            if (m >> b & 1) {
+                r.products[m] = mult_model(r.products[m], c.per_bit[b]);
+                r.sums[m] = add_model(r.sums[m], c.per_bit[b]);
+            }
+    return r;
+}
+
+// Residues where the modular arithmetic turns: its ends, halves, powers of
+// two, and their neighbours.
+std::vector<std::int32_t> edge_residues() {
+    std::vector<std::int32_t> v;
+    for (const std::int64_t x : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{modulus} / 2,
+                                 std::int64_t{modulus} / 2 + 1, std::int64_t{modulus} - 2, std::int64_t{modulus} - 1})
+        v.push_back(static_cast<std::int32_t>(x));
+    for (int b = 1; b < 30; ++b)
+        for (const std::int64_t d : {-1, 0, 1}) v.push_back(static_cast<std::int32_t>((std::int64_t{1} << b) + d));
+    return v;
+}
+
+// An edge residue, one near the top, or any.
+std::int32_t residue(harness::rng& g) {
+    static const std::vector<std::int32_t> edges = edge_residues();
+    switch (harness::uniform(g, 0, 3)) {
+        case 0: {
+            const auto last = static_cast<std::int64_t>(edges.size()) - 1;
+            return edges[static_cast<std::size_t>(harness::uniform(g, 0, last))];
+        }
+        case 1: return static_cast<std::int32_t>(harness::uniform(g, modulus - 64, modulus - 1));
+        default: return static_cast<std::int32_t>(harness::uniform(g, 0, modulus - 1));
+    }
+}
+
+std::int32_t inverse_of(std::int32_t x) {  // x^(modulus - 2)
+    std::int32_t r = 1;
+    for (std::int64_t e = modulus - 2; e != 0; e >>= 1, x = mult_model(x, x))
+        if (e & 1) r = mult_model(r, x);
+    return r;
+}
+
+TEST(maskfold_row_kernels, products_at_the_turning_points) {
+    // Every pair of edge residues, and pairs whose product lies just above
+    // or just below a multiple of the modulus, where the quotient estimated
+    // in double precision can be one off.
+    harness::rng g(61);
+    std::vector<std::int32_t> x, y;
+    const std::vector<std::int32_t> edges = edge_residues();
+    for (const std::int32_t a : edges)
+        for (const std::int32_t b : edges) x.push_back(a), y.push_back(b);
+    for (int i = 0; i < 400000; ++i) {
+        const auto a = static_cast<std::int32_t>(harness::uniform(g, 1, modulus - 1));
+        const auto target = static_cast<std::int32_t>(i % 2 == 0 ? harness::uniform(g, 0, 127)
+                                                                 : harness::uniform(g, modulus - 128, modulus - 1));
+        x.push_back(a);
+        y.push_back(mult_model(target, inverse_of(a)));
+    }
+    for (int i = 0; i < 1000000; ++i) x.push_back(residue(g)), y.push_back(residue(g));
+    std::vector<std::int32_t> expected(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) expected[i] = mult_model(x[i], y[i]);
+    for (const variant& v : variants()) {
+        const std::vector<std::int32_t> got = v.products(x, y);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            ASSERT_EQ(got[i], expected[i]) << v.name << ": " << x[i] << " * " << y[i];
+    }
+}
+
+TEST(maskfold_row_kernels, every_kernel_against_the_scalar_model) {
+    harness::rng g(62);
+    for (int iteration = 0; iteration < 3000; ++iteration) {
+        kernel_case c;
+        c.bits = static_cast<std::uint32_t>(harness::uniform(g, 0, 10));
+        const std::size_t width = std::size_t{1} << c.bits;
+        const auto need_bit = harness::uniform(g, -1, static_cast<std::int64_t>(c.bits) - 1);
+        c.test = {need_bit < 0 ? 0u : std::uint32_t{1} << need_bit, harness::uniform(g, 0, 3) != 0};
+        c.left_out = static_cast<std::int32_t>(harness::uniform(g, 0, 1));
+        c.counted = harness::uniform(g, 0, 1) != 0;
+        for (auto* row : {&c.row, &c.other, &c.into})
+            for (std::size_t m = 0; m < width; ++m) row->push_back(residue(g));
+        for (std::uint32_t b = 0; b < c.bits; ++b) c.per_bit.push_back(residue(g));
+        c.base = residue(g);
+        const kernel_results expected = model(c);
+        for (const variant& v : variants())
+            ASSERT_TRUE(v.apply(c) == expected) << v.name << ", case " << iteration << ": " << c.bits << " bits, need "
+                                                << c.test.need << ", any " << c.test.any << ", left out "
+                                                << c.left_out << ", counted " << c.counted;
+    }
+}
+
+}  // namespace kernels
 
 }  // namespace
