@@ -19,9 +19,8 @@ std::int64_t solve(game::credited g) {
 
 void run(io::reader& in, io::writer& out) {
     out << solve(game::credit_naming_leaver(in)) << '\n';
-    out.flush();
 }
 
 }  // namespace
 
-IO_MAIN(run, io::tied)
+IO_MAIN(run, io::untied)  // writes only after its last read

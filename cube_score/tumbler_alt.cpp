@@ -139,4 +139,4 @@ void run(io::reader& in, io::writer& out) {
 
 }  // namespace
 
-IO_MAIN(run, io::tied)
+IO_MAIN(run, io::tied)  // answers each query before reading the next

@@ -137,9 +137,8 @@ void run(io::reader& in, io::writer& out) {
     input x;
     in >> x.n1 >> x.n2 >> x.n3 >> x.a1 >> x.a2 >> x.a3 >> x.b1 >> x.b2 >> x.b3;
     out << least_pours(x) << '\n';
-    out.flush();
 }
 
 }  // namespace
 
-IO_MAIN(run, io::tied)
+IO_MAIN(run, io::untied)  // writes only after its last read

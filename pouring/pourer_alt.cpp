@@ -204,4 +204,4 @@ void run(io::reader& in, io::writer& out) {
 
 }  // namespace
 
-IO_MAIN(run, io::tied)
+IO_MAIN(run, io::untied)  // writes only after its last read

@@ -31,10 +31,12 @@ void run(io::reader& in, io::writer& out) {
                                       : wide_steps ? rise_fall::longest_stretch_wide(arr)
                                                    : rise_fall::longest_stretch_plain(arr);
         out << static_cast<std::int32_t>(longest) << '\n';
+        // Each length leaves as soon as it is known, not only before the next
+        // read: a caller may watch the answers come while the recounts run.
         out.flush();
     }
 }
 
 }  // namespace
 
-IO_MAIN(run, io::tied)
+IO_MAIN(run, io::tied)  // answers each assignment before reading the next
