@@ -27,48 +27,96 @@
 #include "io.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
+#include "positions.hpp"
 
 namespace {
 
 using namespace polygon;
 
-// The plain search over orders from point 0, for any points. `path` holds the
-// order so far; sides run between its consecutive entries.
+// The search over positions, for any points: orders from point 0 in
+// lexicographic order of the point numbers, each class of orders that only
+// swap points at one position met once, by its smallest member. Mirror
+// orders whose reversal is smaller are skipped; crossings cut, and so do the
+// tables when they fit. Strictly larger areas only replace the best, so the
+// first best order met is the smallest.
 template <class T>
-struct order_search {
-    const std::vector<point>& pts;
-    const completions<T>& c;
-    drawn_path path;
+struct position_search {
+    const position_groups& g;
+    const count_completions<T>* c;  // none: crossings alone cut
+    drawn_path path;                // positions
+    std::vector<std::uint32_t> order{0};  // point numbers
+    std::vector<std::uint32_t> used = std::vector<std::uint32_t>(g.at.size());  // visits per position, point 0 aside
+    std::size_t left = g.position_of.size() - 1;  // points still to visit
     std::vector<std::uint32_t> best_order{};
     std::int64_t best = -1;  // no order qualified yet
 
-    // `set` holds the visited points after point 0 (point u + 1 as bit u).
-    void extend(std::uint32_t set, std::int64_t sum) {
-        const std::uint32_t second = path.size() > 1 ? path[1] - 1 : 0;
-        for (std::uint32_t u = 0; u < c.k; ++u) {
-            if (set >> u & 1) continue;
-            const std::uint32_t with_u = set | 1u << u;
-            const std::uint32_t open = ((1u << c.k) - 1) & ~with_u;
-            // The reversal, with the smaller second point, is met instead.
-            if (path.size() > 1 && open != 0 && (open >> second >> 1) == 0) continue;
-            if (path.size() == 1 && (open >> u >> 1) == 0) continue;
-            const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
-            const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
-            if (bound <= best || path.crosses(u + 1)) continue;
-            path.push(u + 1);
-            if (open != 0) {
-                extend(with_u, s);
-            } else if (!path.crosses(0)) {
-                best = bound;  // exact once every point is visited
-                best_order = path.points;
+    // Of an order starting with point 0 then position p, the second number.
+    std::uint32_t second_number(std::uint32_t p) const { return g.numbers[p][0]; }
+    // Whether every position still open comes second in an order before
+    // `second` does: then the reversal, ending at such a position, is smaller.
+    bool reversal_smaller(std::uint32_t second) const {
+        bool any = false;
+        for (std::uint32_t p = 0; p < g.at.size(); ++p)
+            if (used[p] < g.numbers[p].size()) {
+                if (second_number(p) >= second) return false;
+                any = true;
             }
-            path.pop();
+        return any;
+    }
+
+    void extend(std::size_t state, std::int64_t sum) {
+        for (std::uint32_t v = 1; v < g.position_of.size(); ++v) {
+            const std::uint32_t p = g.position_of[v];
+            if (g.rank[v] != used[p]) continue;  // not the smallest number left at its position
+            const std::size_t next = c != nullptr ? state + c->stride[p] : 0;
+            ++used[p], --left;
+            const std::uint32_t second = order.size() > 1 ? order[1] : v;
+            const std::int64_t s = sum + term(g.at[path.back()], g.at[p]);
+            std::int64_t bound = std::numeric_limits<std::int64_t>::max();
+            if (left == 0) bound = std::max(s + term(g.at[p], g.at[0]), -(s + term(g.at[p], g.at[0])));
+            else if (c != nullptr) bound = std::max(s + c->upper(next, p), -(s + c->lower(next, p)));
+            if (!reversal_smaller(second) && bound > best && !path.crosses(p)) {
+                path.push(p), order.push_back(v);
+                if (left != 0) {
+                    extend(next, s);
+                } else if (!path.crosses(0)) {
+                    best = bound;  // exact once every point is visited
+                    best_order = order;
+                }
+                path.pop(), order.pop_back();
+            }
+            --used[p], ++left;
         }
     }
 };
 // Spelled out for compilers without deduction for aggregates.
 template <class T>
-order_search(const std::vector<point>&, const completions<T>&, drawn_path) -> order_search<T>;
+position_search(const position_groups&, const count_completions<T>*, drawn_path) -> position_search<T>;
+
+// The search over positions with the count tables of the narrowest entry type
+// that holds every sum exactly, or without tables where they do not fit; false
+// when the sums might wrap.
+bool search_positions(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
+    const std::int64_t largest = largest_term(pts);
+    if (!sums_fit<std::int64_t>(largest, pts.size())) return false;
+    const position_groups g = group_positions(pts);
+    const crossing_table table(g.at);
+    auto run = [&](const auto* c) {
+        position_search s{g, c, drawn_path{table, {0}, pts.size()}};
+        s.extend(0, 0);
+        order = s.best_order;
+    };
+    if (const std::size_t states = count_states<std::int32_t>(g); states > 0 && sums_fit<std::int32_t>(largest, pts.size())) {
+        const auto c = build_count_completions<std::int32_t>(g, states);
+        run(&c);
+    } else if (const std::size_t wide = count_states<std::int64_t>(g); wide > 0) {
+        const auto c = build_count_completions<std::int64_t>(g, wide);
+        run(&c);
+    } else {
+        run(static_cast<const count_completions<std::int64_t>*>(nullptr));
+    }
+    return true;
+}
 
 // The order as printed: rotated to start at point 0, in the direction whose
 // second point is smaller.
@@ -94,68 +142,72 @@ struct hull_search {
     const std::vector<std::uint32_t>& number;  // input number of each point
     drawn_path path;
     std::vector<std::int64_t> least_after{};  // least of those over side j and later ones
-    std::uint32_t k = static_cast<std::uint32_t>(pts.size()) - 1;  // points after point 0
+    std::vector<std::uint32_t> inner{};       // the points inside the hull
+    std::vector<std::uint32_t> on_boundary{};  // the point at each boundary position
+    std::vector<char> visited = std::vector<char>(pts.size());
     std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
     std::int64_t best = -1;                   // no order qualified yet
     std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
     std::vector<point> pocket{};  // scratch: corners of the pocket being closed
 
     struct state {
-        std::uint32_t set = 0;        // visited points after point 0 (point u + 1 as bit u)
-        std::int64_t sum = 0;         // trapezoid terms so far
-        std::int32_t next = 1;        // boundary position to meet next
-        std::size_t anchor = 0;       // where the last boundary point stands in the path
-        std::int64_t fan = 0;         // doubled signed area swept from it since
-        std::int64_t pockets = 0;     // doubled area of the pockets closed
+        std::int64_t sum = 0;          // trapezoid terms so far
+        std::int32_t next = 1;         // boundary position to meet next
+        std::size_t anchor = 0;        // where the last boundary point stands in the path
+        std::int64_t fan = 0;          // doubled signed area swept from it since
+        std::int64_t pockets = 0;      // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
-        std::uint32_t inner_set = 0;   // inner points visited, by inner index
+        std::uint32_t inner_set = 0;   // inner points visited, by inner index (with tables only)
     };
 
     bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
 
     // Whether closing the pocket that ends at point v leaves an unvisited inner
     // point inside or on it: the order could not reach it without crossing.
-    bool traps(const state& st, std::uint32_t v, std::uint32_t open) {
+    bool traps(const state& st, std::uint32_t v) {
         if (st.anchor + 1 == path.size()) return false;  // a hull side alone
         pocket.assign(1, pts[v]);
         for (std::size_t i = st.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
-        for (std::uint32_t u = 0; u < k; ++u)
-            if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return true;
+        for (std::uint32_t u : inner)
+            if (!visited[u] && inside_or_on(pts[u], pocket)) return true;
         return false;
     }
 
     void extend(const state& st) {
-        for (std::uint32_t u = 0; u < k; ++u) {
-            const std::uint32_t v = u + 1;
-            const std::int32_t at = boundary.at[v];
-            if ((st.set >> u & 1) || (at >= 0 && at != st.next)) continue;
-            state nx = st;
-            nx.set |= 1u << u;
-            nx.sum += term(pts[path.back()], pts[v]);
-            if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
-            // A simple polygon that meets the hull anticlockwise runs anticlockwise,
-            // so its trapezoid sum is minus its doubled area.
-            if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) continue;
-            nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
-            const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
-            if (at < 0) {
-                --nx.inner_left;
-                if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) continue;
-            } else {
-                nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
-                const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
-                if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v, open)) continue;
-                nx.fan = 0, nx.anchor = path.size(), ++nx.next;
-            }
-            if (path.crosses(v)) continue;
-            path.push(v);
-            if (open != 0) {
-                extend(nx);
-            } else if (!path.crosses(0)) {
-                finish(nx.sum + term(pts[v], pts[0]));
-            }
-            path.pop();
+        if (st.next < boundary.size) visit(st, on_boundary[static_cast<std::size_t>(st.next)]);
+        if (st.inner_left > 0)
+            for (std::uint32_t v : inner)
+                if (!visited[v]) visit(st, v);
+    }
+
+    void visit(const state& st, std::uint32_t v) {
+        const std::int32_t at = boundary.at[v];
+        state nx = st;
+        nx.sum += term(pts[path.back()], pts[v]);
+        if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
+        // A simple polygon that meets the hull anticlockwise runs anticlockwise,
+        // so its trapezoid sum is minus its doubled area.
+        if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) return;
+        nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
+        if (at < 0) {
+            --nx.inner_left;
+            if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) return;
+        } else {
+            nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
+            const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
+            if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v)) return;
+            nx.fan = 0, nx.anchor = path.size(), ++nx.next;
         }
+        if (path.crosses(v)) return;
+        path.push(v);
+        visited[v] = 1;
+        if (path.size() < pts.size()) {
+            extend(nx);
+        } else if (!path.crosses(0)) {
+            finish(nx.sum + term(pts[v], pts[0]));
+        }
+        visited[v] = 0;
+        path.pop();
     }
 
     void finish(std::int64_t sum) {
@@ -170,11 +222,21 @@ struct hull_search {
     void run() {
         least_after = least;
         for (std::size_t j = least_after.size() - 1; j-- > 0;) least_after[j] = std::min(least_after[j], least_after[j + 1]);
+        on_boundary.resize(static_cast<std::size_t>(boundary.size));
+        for (std::uint32_t v = 0; v < pts.size(); ++v)
+            if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+            else inner.push_back(v);
+        visited[0] = 1;
         state st;
-        st.inner_left = static_cast<std::uint32_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+        st.inner_left = static_cast<std::uint32_t>(inner.size());
         extend(st);
     }
 };
+
+// The searches go one level deeper per point: past this many the walk runs.
+constexpr std::uint32_t largest_searched = 4096;
+// The quickly built polygon costs about n^3 steps.
+constexpr std::size_t largest_quick = 512;
 
 // The walk over all n! orders: every pair of sides but neighbours tested.
 std::vector<std::uint32_t> exhaustive(const points_read& p) {
@@ -199,13 +261,7 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
 // none qualifies; false when the sums might wrap.
 bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
     const hull_boundary found = find_boundary(pts);
-    if (found.size == 0)
-        return with_completions(pts, [&](const auto& c) {
-            const crossing_table table(pts);
-            order_search s{pts, c, drawn_path{table}};
-            s.extend(0, 0);
-            order = s.best_order;
-        });
+    if (found.size == 0) return search_positions(pts, order);
     if (!sums_fit<std::int64_t>(largest_term(pts), pts.size())) return false;
     // Renumbered so that the first boundary point comes first.
     std::vector<std::uint32_t> number(pts.size());
@@ -222,7 +278,7 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     const crossing_table table(q);
     hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
-    s.floor = quick_polygon_area(pts, found);
+    if (pts.size() <= largest_quick) s.floor = quick_polygon_area(pts, found);
     s.run();
     order = s.best_order;
     return true;
@@ -236,7 +292,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::vector<std::uint32_t> order;
     bool done = false;
-    if (p.count <= 31) {
+    if (p.count <= largest_searched) {
         const std::vector<point> pts = all_points(p);
         done = orientations_exact(pts) && search_orders(pts, order);
     }
