@@ -136,7 +136,8 @@ std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
 // cut, and the smallest printed form among them is kept.
 struct hull_search {
     const std::vector<point>& pts;
-    const hull_completions* c;  // none: the hull bounds alone cut
+    const hull_completions* c;  // none: the hull bounds alone cut, or the pocket tables
+    const pocket_tables* shares;  // none: the completion tables, or the hull bounds alone, cut
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
@@ -158,6 +159,7 @@ struct hull_search {
         std::int64_t pockets = 0;      // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
         std::uint32_t inner_set = 0;   // inner points visited, by inner index (with tables only)
+        std::uint32_t pocket_set = 0;  // of those, the ones since the last boundary point
     };
 
     bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
@@ -184,7 +186,11 @@ struct hull_search {
         const std::int32_t at = boundary.at[v];
         state nx = st;
         nx.sum += term(pts[path.back()], pts[v]);
-        if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
+        if (at < 0 && c != nullptr) nx.inner_set |= 1u << c->inner_index[v];
+        if (at < 0 && shares != nullptr) {
+            nx.inner_set |= 1u << shares->inner_index[v];
+            nx.pocket_set |= 1u << shares->inner_index[v];
+        }
         // A simple polygon that meets the hull anticlockwise runs anticlockwise,
         // so its trapezoid sum is minus its doubled area.
         if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) return;
@@ -192,11 +198,22 @@ struct hull_search {
         if (at < 0) {
             --nx.inner_left;
             if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) return;
+            if (shares != nullptr) {
+                // The growing pocket and the later ones share the points left.
+                const std::uint32_t left = static_cast<std::uint32_t>(shares->sets() - 1) & ~nx.inner_set;
+                const std::int64_t ahead = std::max(shares->growing(st.next - 1, left, v) - nx.fan,
+                                                    shares->grown[shares->at(st.next - 1, nx.pocket_set)] + shares->after_within(st.next, left));
+                if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
+            }
         } else {
             nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
             const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
-            if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v)) return;
-            nx.fan = 0, nx.anchor = path.size(), ++nx.next;
+            if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
+            if (shares != nullptr &&
+                cut(boundary.doubled_area - nx.pockets - shares->after(at, static_cast<std::uint32_t>(shares->sets() - 1) & ~nx.inner_set)))
+                return;
+            if (traps(st, v)) return;
+            nx.fan = 0, nx.anchor = path.size(), ++nx.next, nx.pocket_set = 0;
         }
         if (path.crosses(v)) return;
         path.push(v);
@@ -272,12 +289,20 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     hull_boundary boundary = found;
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
     const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+    const auto sides = static_cast<std::uint64_t>(boundary.size);
+    pocket_tables shares;
+#ifdef AREAMAX_WITHOUT_POCKET_TABLES
+    const bool with_shares = false;  // the model the tests hold the pocket bounds to
+#else
+    const bool with_shares = pocket_tables_fit(inner, sides);
+#endif
+    if (with_shares) shares = build_pocket_tables(q, boundary);
     hull_completions tables;
-    const bool with_tables = inner > 1 && hull_tables_fit(inner, static_cast<std::uint64_t>(boundary.size));
+    const bool with_tables = !with_shares && inner > 1 && hull_tables_fit(inner, sides);
     if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     const crossing_table table(q);
-    hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
+    hull_search s{q, with_tables ? &tables : nullptr, with_shares ? &shares : nullptr, boundary, least, number, drawn_path{table}};
     if (pts.size() <= largest_quick) s.floor = quick_polygon_area(pts, found);
     s.run();
     order = s.best_order;

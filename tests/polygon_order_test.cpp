@@ -526,4 +526,44 @@ TEST(areamax, one_position_repeated_many_times) {
     });
 }
 
+// Distinct points with many inside the hull, for the pocket bounds: uniform
+// in a wide box, in a few tight clusters, mirror-symmetric (many polygons of
+// one area, so the tie-break decides), or distinct points of a small grid
+// (collinear points, sides through hull points).
+std::string inner_heavy_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    auto add = [&](wpt q) {
+        if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    const std::int64_t kind = harness::uniform(g, 0, 3);
+    std::vector<wpt> centres;
+    for (int i = 0; i < 3; ++i) centres.push_back({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+    for (int tries = 0; static_cast<int>(p.size()) < size && tries < 10000; ++tries) {
+        if (kind == 0) {
+            add({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+        } else if (kind == 1) {
+            const wpt c = centres[static_cast<std::size_t>(harness::uniform(g, 0, 2))];
+            add({c.x + harness::uniform(g, -50000, 50000), c.y + harness::uniform(g, -50000, 50000)});
+        } else if (kind == 2) {
+            const wpt q{harness::uniform(g, 0, 9), harness::uniform(g, -9, 9)};
+            add(q), add({-q.x, q.y});
+        } else {
+            add({harness::uniform(g, 0, 4), harness::uniform(g, 0, 4)});
+        }
+    }
+    for (std::size_t i = p.size(); i > 1; --i)
+        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    return with_count(p);
+}
+
+// The pocket bounds cut only what cannot win: the same bytes as the search
+// cut by the completion tables alone, past the walk's reach.
+class pocket_bound_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t>(0, 4));
+
+TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
+    harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 250, .max_size = 17}, inner_heavy_points,
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pocket-tables")});
+}
+
 }  // namespace
