@@ -5,17 +5,23 @@
 // Every simple polygon meets the boundary points in their cyclic order, so
 // orders start at the first of them and run anticlockwise; the polygon's area is
 // the hull's minus the pockets its chains of inner points cut off, which bounds
-// every branch, as do tables of the smallest sum still to come over (inner
-// points visited, next boundary point, current point) and the area of a
-// quickly built polygon. Every side is tested with `inter` as it is added
-// (looked up in a bit set), so a crossing cuts the branch. The answer is the
-// smallest printed form over all cycles of the best area. Otherwise (repeated
-// positions, all on one line) the plain search: orders from point 1 in
-// lexicographic order, mirror orders skipped, cut by crossings and by the
-// subset tables of the shared header. Inputs whose sums or orientations might
-// wrap keep the walk over all n! orders. Tables take 8 (I + 1) m 2^I bytes
-// along the hull (I points inside, m on it), (n - 1) 2^n otherwise.
-// Cost: exponential (O(n! n) at worst), tables within 4 GiB; scattered points: 17 in 1 s, 21 in 60 s; convex: 31 at once.
+// every branch, as do the pocket tables (per hull side and set of inner
+// points, the least area of empty triangles bringing the set in, shared over
+// the sides; or, where they do not fit, the smallest sum still to come over
+// inner points visited, next boundary point and current point) and the area of
+// a quickly built polygon. Every side is tested with `inter` as it is added
+// (looked up in a bit set up to 64 points), so a crossing cuts the branch. The
+// answer is the smallest printed form over all cycles of the best area.
+// Otherwise (repeated positions, all on one line) a search over positions:
+// orders from point 1 in lexicographic order, each class of orders that only
+// swap points at one position met once, mirror orders skipped, cut by
+// crossings and by tables over the visits made at each position. Inputs whose
+// sums or orientations might wrap, or of more than 4096 points, keep the walk
+// over all n! orders. Tables, within 4 GiB (the searches run without them
+// beyond): about 8 (I + 3) (m + 1) 2^I bytes along the hull (I points inside,
+// m on it; 3^I m steps to build, so up to I = 17 or so), 8 (I + 1) m 2^I for
+// the fallback, and 2 P prod(c + 1) entries over P positions met c times.
+// Cost: exponential; uniform points: 18 in 1 s, 20 in 60 s (median of five seeds); convex: 4096 in 0.1 s; one inner point: 1000 in 0.1 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -259,8 +265,9 @@ constexpr std::uint32_t largest_searched = 4096;
 // minute makes over 10^6 executions; every path is still reached.
 constexpr std::uint32_t largest_fuzzed = 5;
 #endif
-// The quickly built polygon costs about n^3 steps.
-constexpr std::size_t largest_quick = 512;
+// The quickly built polygon costs about n^2 steps per point put in (all but
+// the hull corners): built only within this many steps.
+constexpr std::uint64_t quick_budget = std::uint64_t{1} << 30;
 
 // The walk over all n! orders: every pair of sides but neighbours tested.
 std::vector<std::uint32_t> exhaustive(const points_read& p) {
@@ -310,7 +317,8 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     const crossing_table table(q);
     hull_search s{q, with_tables ? &tables : nullptr, with_shares ? &shares : nullptr, boundary, least, number, drawn_path{table}};
-    if (pts.size() <= largest_quick) s.floor = quick_polygon_area(pts, found);
+    const std::uint64_t n = pts.size();
+    if ((n - found.corners.size() + 1) * n * n <= quick_budget) s.floor = quick_polygon_area(pts, found);
     s.run();
     order = s.best_order;
     return true;
