@@ -559,10 +559,10 @@ std::string inner_heavy_points(harness::rng& g, int size) {
 // The pocket bounds cut only what cannot win: the same bytes as the search
 // cut by the completion tables alone, past the walk's reach.
 class pocket_bound_shard : public testing::TestWithParam<std::uint64_t> {};
-INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t>(0, 4));
+INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t>(0, 8));
 
 TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
-    harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 250, .max_size = 17}, inner_heavy_points,
+    harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
                     {harness::program_side("areamax"), harness::program_side("areamax-without-pocket-tables")});
 }
 
