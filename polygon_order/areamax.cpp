@@ -142,8 +142,8 @@ std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
 // cut, and the smallest printed form among them is kept.
 struct hull_search {
     const std::vector<point>& pts;
-    const hull_completions* c;  // none: the hull bounds alone cut, or the pocket tables
-    const pocket_tables* shares;  // none: the completion tables, or the hull bounds alone, cut
+    const hull_completions* c;  // the completion tables where the pocket tables do not fit, or none
+    const pocket_tables* pocket_bound;  // the pocket tables where they fit, or none
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
@@ -193,9 +193,9 @@ struct hull_search {
         state nx = st;
         nx.sum += term(pts[path.back()], pts[v]);
         if (at < 0 && c != nullptr) nx.inner_set |= 1u << c->inner_index[v];
-        if (at < 0 && shares != nullptr) {
-            nx.inner_set |= 1u << shares->inner_index[v];
-            nx.pocket_set |= 1u << shares->inner_index[v];
+        if (at < 0 && pocket_bound != nullptr) {
+            nx.inner_set |= 1u << pocket_bound->inner_index[v];
+            nx.pocket_set |= 1u << pocket_bound->inner_index[v];
         }
         // A simple polygon that meets the hull anticlockwise runs anticlockwise,
         // so its trapezoid sum is minus its doubled area.
@@ -204,20 +204,22 @@ struct hull_search {
         if (at < 0) {
             --nx.inner_left;
             if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) return;
-            if (shares != nullptr) {
+            if (pocket_bound != nullptr) {
                 // The growing pocket and the later ones share the points left.
-                const std::uint32_t left = static_cast<std::uint32_t>(shares->sets() - 1) & ~nx.inner_set;
-                const std::int64_t ahead = std::max(shares->growing(st.next - 1, left, v) - nx.fan,
-                                                    shares->grown[shares->at(st.next - 1, nx.pocket_set)] + shares->after_within(st.next, left));
-                if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
+                const pocket_tables& t = *pocket_bound;
+                const std::uint32_t left = static_cast<std::uint32_t>(t.sets() - 1) & ~nx.inner_set;
+                const std::int64_t chained = t.growing(st.next - 1, left, v) - nx.fan;
+                const std::int64_t grown = t.grown[t.at(st.next - 1, nx.pocket_set)] + t.after_within(st.next, left);
+                if (cut(boundary.doubled_area - nx.pockets - std::max(chained, grown))) return;
             }
         } else {
             nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
             const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
             if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
-            if (shares != nullptr &&
-                cut(boundary.doubled_area - nx.pockets - shares->after(at, static_cast<std::uint32_t>(shares->sets() - 1) & ~nx.inner_set)))
-                return;
+            if (pocket_bound != nullptr) {
+                const std::uint32_t left = static_cast<std::uint32_t>(pocket_bound->sets() - 1) & ~nx.inner_set;
+                if (cut(boundary.doubled_area - nx.pockets - pocket_bound->after(at, left))) return;
+            }
             if (traps(st, v)) return;
             nx.fan = 0, nx.anchor = path.size(), ++nx.next, nx.pocket_set = 0;
         }
@@ -304,19 +306,19 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
     const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
     const auto sides = static_cast<std::uint64_t>(boundary.size);
-    pocket_tables shares;
+    pocket_tables pockets;
 #ifdef AREAMAX_WITHOUT_POCKET_TABLES
-    const bool with_shares = false;  // the model the tests hold the pocket bounds to
+    const bool with_pockets = false;  // the model the tests hold the pocket bounds to
 #else
-    const bool with_shares = pocket_tables_fit(inner, sides);
+    const bool with_pockets = pocket_tables_fit(inner, sides);
 #endif
-    if (with_shares) shares = build_pocket_tables(q, boundary);
+    if (with_pockets) pockets = build_pocket_tables(q, boundary);
     hull_completions tables;
-    const bool with_tables = !with_shares && inner > 1 && hull_tables_fit(inner, sides);
+    const bool with_tables = !with_pockets && inner > 1 && hull_tables_fit(inner, sides);
     if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     const crossing_table table(q);
-    hull_search s{q, with_tables ? &tables : nullptr, with_shares ? &shares : nullptr, boundary, least, number, drawn_path{table}};
+    hull_search s{q, with_tables ? &tables : nullptr, with_pockets ? &pockets : nullptr, boundary, least, number, drawn_path{table}};
     const std::uint64_t n = pts.size();
     if ((n - found.corners.size() + 1) * n * n <= quick_budget) s.floor = quick_polygon_area(pts, found);
     s.run();
