@@ -21,7 +21,7 @@
 // beyond): about 8 (I + 3) (m + 1) 2^I bytes along the hull (I points inside,
 // m on it; 3^I m steps to build, so up to I = 17 or so), 8 (I + 1) m 2^I for
 // the fallback, and 2 P prod(c + 1) entries over P positions met c times.
-// Cost: exponential; uniform points: 18 in 1 s, 20 in 60 s (median of five seeds); convex: 4096 in 0.1 s; one inner point: 1000 in 0.1 s.
+// Cost: exponential; uniform in a 10^6 square: 18 points in 1 s, 21 in 60 s (medians of seeds 1-5); convex: 4096 in 0.12 s; one inner point: 1000 in 0.11 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
