@@ -68,6 +68,31 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
             pts.emplace_back(x, x * x);
         }
         g.shuffle(pts);
+    } else if (shape == "uniform" || shape == "clumps" || shape == "nested") {
+        // Distinct points, hard for the bounds of `areamax`: uniform in a 10^6
+        // square; in clumps of about four around random centres; or on two
+        // circles, one inside the other, half of the points on each.
+        std::set<std::pair<i64, i64>> seen;
+        const i64 r = 1000000;
+        std::vector<std::pair<i64, i64>> centres;
+        for (u64 k = 0; k < (n + 3) / 4; ++k) centres.emplace_back(g.range(-r, r), g.range(-r, r));
+        while (pts.size() < n) {
+            std::pair<i64, i64> p{g.range(-r, r), g.range(-r, r)};
+            if (shape == "clumps") {
+                const auto [cx, cy] = centres[static_cast<std::size_t>(g.below(centres.size()))];
+                p = {cx + g.range(-r / 20, r / 20), cy + g.range(-r / 20, r / 20)};
+            } else if (shape == "nested") {
+                const double radius = pts.size() % 2 == 0 ? static_cast<double>(r) : 0.5 * static_cast<double>(r);
+                const double t = 6.283185307179586 * static_cast<double>(g.below(1u << 20)) / static_cast<double>(1u << 20);
+                p = {std::llround(radius * std::cos(t)), std::llround(radius * std::sin(t))};
+            }
+            if (seen.insert(p).second) pts.push_back(p);
+        }
+    } else if (shape == "repeats") {
+        // Three corners of a box and every other point at the fourth.
+        pts = {{7, 4}, {0, 4}, {6, 0}};
+        while (pts.size() < n) pts.emplace_back(0, 0);
+        pts.resize(n);
     } else {
         fail("unknown shape " + shape);
     }
@@ -346,7 +371,7 @@ struct entry {
 };
 
 const entry table[] = {
-    {"areamax", polygon, "scatter grid convex", "points"},
+    {"areamax", polygon, "scatter grid convex uniform clumps nested repeats", "points"},
     {"areamax-alt", polygon, "scatter grid convex", "points"},
     {"ridgeline", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"ridgeline-alt", rise_fall, "zigzag runs mono random", "values, and as many assignments"},

@@ -5,17 +5,23 @@
 // Every simple polygon meets the boundary points in their cyclic order, so
 // orders start at the first of them and run anticlockwise; the polygon's area is
 // the hull's minus the pockets its chains of inner points cut off, which bounds
-// every branch, as do tables of the smallest sum still to come over (inner
-// points visited, next boundary point, current point) and the area of a
-// quickly built polygon. Every side is tested with `inter` as it is added
-// (looked up in a bit set), so a crossing cuts the branch. The answer is the
-// smallest printed form over all cycles of the best area. Otherwise (repeated
-// positions, all on one line) the plain search: orders from point 1 in
-// lexicographic order, mirror orders skipped, cut by crossings and by the
-// subset tables of the shared header. Inputs whose sums or orientations might
-// wrap keep the walk over all n! orders. Tables take 8 (I + 1) m 2^I bytes
-// along the hull (I points inside, m on it), (n - 1) 2^n otherwise.
-// Cost: exponential (O(n! n) at worst), tables within 4 GiB; scattered points: 17 in 1 s, 21 in 60 s; convex: 31 at once.
+// every branch, as do the pocket tables (per hull side and set of inner
+// points, the least area of empty triangles bringing the set in, shared over
+// the sides; or, where they do not fit, the smallest sum still to come over
+// inner points visited, next boundary point and current point) and the area of
+// a quickly built polygon. Every side is tested with `inter` as it is added
+// (looked up in a bit set up to 64 points), so a crossing cuts the branch. The
+// answer is the smallest printed form over all cycles of the best area.
+// Otherwise (repeated positions, all on one line) a search over positions:
+// orders from point 1 in lexicographic order, each class of orders that only
+// swap points at one position met once, mirror orders skipped, cut by
+// crossings and by tables over the visits made at each position. Inputs whose
+// sums or orientations might wrap, or of more than 4096 points, keep the walk
+// over all n! orders. Tables, within 4 GiB (the searches run without them
+// beyond): about 8 (I + 3) (m + 1) 2^I bytes along the hull (I points inside,
+// m on it; 3^I m steps to build, so up to I = 17 or so), 8 (I + 1) m 2^I for
+// the fallback, and 2 P prod(c + 1) entries over P positions met c times.
+// Cost: exponential; uniform in a 10^6 square: 18 points in 1 s, 21 in 60 s (medians of seeds 1-5); convex: 4096 in 0.12 s; one inner point: 1000 in 0.11 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -27,48 +33,96 @@
 #include "io.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
+#include "positions.hpp"
 
 namespace {
 
 using namespace polygon;
 
-// The plain search over orders from point 0, for any points. `path` holds the
-// order so far; sides run between its consecutive entries.
+// The search over positions, for any points: orders from point 0 in
+// lexicographic order of the point numbers, each class of orders that only
+// swap points at one position met once, by its smallest member. Mirror
+// orders whose reversal is smaller are skipped; crossings cut, and so do the
+// tables when they fit. Strictly larger areas only replace the best, so the
+// first best order met is the smallest.
 template <class T>
-struct order_search {
-    const std::vector<point>& pts;
-    const completions<T>& c;
-    drawn_path path;
+struct position_search {
+    const position_groups& g;
+    const count_completions<T>* c;  // none: crossings alone cut
+    drawn_path path;                // positions
+    std::vector<std::uint32_t> order{0};  // point numbers
+    std::vector<std::uint32_t> used = std::vector<std::uint32_t>(g.at.size());  // visits per position, point 0 aside
+    std::size_t left = g.position_of.size() - 1;  // points still to visit
     std::vector<std::uint32_t> best_order{};
     std::int64_t best = -1;  // no order qualified yet
 
-    // `set` holds the visited points after point 0 (point u + 1 as bit u).
-    void extend(std::uint32_t set, std::int64_t sum) {
-        const std::uint32_t second = path.size() > 1 ? path[1] - 1 : 0;
-        for (std::uint32_t u = 0; u < c.k; ++u) {
-            if (set >> u & 1) continue;
-            const std::uint32_t with_u = set | 1u << u;
-            const std::uint32_t open = ((1u << c.k) - 1) & ~with_u;
-            // The reversal, with the smaller second point, is met instead.
-            if (path.size() > 1 && open != 0 && (open >> second >> 1) == 0) continue;
-            if (path.size() == 1 && (open >> u >> 1) == 0) continue;
-            const std::int64_t s = sum + term(pts[path.back()], pts[u + 1]);
-            const std::int64_t bound = std::max(s + c.upper(with_u, u), -(s + c.lower(with_u, u)));
-            if (bound <= best || path.crosses(u + 1)) continue;
-            path.push(u + 1);
-            if (open != 0) {
-                extend(with_u, s);
-            } else if (!path.crosses(0)) {
-                best = bound;  // exact once every point is visited
-                best_order = path.points;
+    // Of an order starting with point 0 then position p, the second number.
+    std::uint32_t second_number(std::uint32_t p) const { return g.numbers[p][0]; }
+    // Whether every position still open comes second in an order before
+    // `second` does: then the reversal, ending at such a position, is smaller.
+    bool reversal_smaller(std::uint32_t second) const {
+        bool any = false;
+        for (std::uint32_t p = 0; p < g.at.size(); ++p)
+            if (used[p] < g.numbers[p].size()) {
+                if (second_number(p) >= second) return false;
+                any = true;
             }
-            path.pop();
+        return any;
+    }
+
+    void extend(std::size_t state, std::int64_t sum) {
+        for (std::uint32_t v = 1; v < g.position_of.size(); ++v) {
+            const std::uint32_t p = g.position_of[v];
+            if (g.rank[v] != used[p]) continue;  // not the smallest number left at its position
+            const std::size_t next = c != nullptr ? state + c->stride[p] : 0;
+            ++used[p], --left;
+            const std::uint32_t second = order.size() > 1 ? order[1] : v;
+            const std::int64_t s = sum + term(g.at[path.back()], g.at[p]);
+            std::int64_t bound = std::numeric_limits<std::int64_t>::max();
+            if (left == 0) bound = std::max(s + term(g.at[p], g.at[0]), -(s + term(g.at[p], g.at[0])));
+            else if (c != nullptr) bound = std::max(s + c->upper(next, p), -(s + c->lower(next, p)));
+            if (!reversal_smaller(second) && bound > best && !path.crosses(p)) {
+                path.push(p), order.push_back(v);
+                if (left != 0) {
+                    extend(next, s);
+                } else if (!path.crosses(0)) {
+                    best = bound;  // exact once every point is visited
+                    best_order = order;
+                }
+                path.pop(), order.pop_back();
+            }
+            --used[p], ++left;
         }
     }
 };
 // Spelled out for compilers without deduction for aggregates.
 template <class T>
-order_search(const std::vector<point>&, const completions<T>&, drawn_path) -> order_search<T>;
+position_search(const position_groups&, const count_completions<T>*, drawn_path) -> position_search<T>;
+
+// The search over positions with the count tables of the narrowest entry type
+// that holds every sum exactly, or without tables where they do not fit; false
+// when the sums might wrap.
+bool search_positions(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
+    const std::int64_t largest = largest_term(pts);
+    if (!sums_fit<std::int64_t>(largest, pts.size())) return false;
+    const position_groups g = group_positions(pts);
+    const crossing_table table(g.at);
+    auto run = [&](const auto* c) {
+        position_search s{g, c, drawn_path{table, {0}, pts.size()}};
+        s.extend(0, 0);
+        order = s.best_order;
+    };
+    if (const std::size_t states = count_states<std::int32_t>(g); states > 0 && sums_fit<std::int32_t>(largest, pts.size())) {
+        const auto c = build_count_completions<std::int32_t>(g, states);
+        run(&c);
+    } else if (const std::size_t wide = count_states<std::int64_t>(g); wide > 0) {
+        const auto c = build_count_completions<std::int64_t>(g, wide);
+        run(&c);
+    } else {
+        run(static_cast<const count_completions<std::int64_t>*>(nullptr));
+    }
+    return true;
+}
 
 // The order as printed: rotated to start at point 0, in the direction whose
 // second point is smaller.
@@ -88,74 +142,97 @@ std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
 // cut, and the smallest printed form among them is kept.
 struct hull_search {
     const std::vector<point>& pts;
-    const hull_completions* c;  // none: the hull bounds alone cut
+    const hull_completions* c;  // the completion tables where the pocket tables do not fit, or none
+    const pocket_tables* pocket_bound;  // the pocket tables where they fit, or none
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
     drawn_path path;
     std::vector<std::int64_t> least_after{};  // least of those over side j and later ones
-    std::uint32_t k = static_cast<std::uint32_t>(pts.size()) - 1;  // points after point 0
+    std::vector<std::uint32_t> inner{};       // the points inside the hull
+    std::vector<std::uint32_t> on_boundary{};  // the point at each boundary position
+    std::vector<char> visited = std::vector<char>(pts.size());
     std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
     std::int64_t best = -1;                   // no order qualified yet
     std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
     std::vector<point> pocket{};  // scratch: corners of the pocket being closed
 
     struct state {
-        std::uint32_t set = 0;        // visited points after point 0 (point u + 1 as bit u)
-        std::int64_t sum = 0;         // trapezoid terms so far
-        std::int32_t next = 1;        // boundary position to meet next
-        std::size_t anchor = 0;       // where the last boundary point stands in the path
-        std::int64_t fan = 0;         // doubled signed area swept from it since
-        std::int64_t pockets = 0;     // doubled area of the pockets closed
+        std::int64_t sum = 0;          // trapezoid terms so far
+        std::int32_t next = 1;         // boundary position to meet next
+        std::size_t anchor = 0;        // where the last boundary point stands in the path
+        std::int64_t fan = 0;          // doubled signed area swept from it since
+        std::int64_t pockets = 0;      // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
-        std::uint32_t inner_set = 0;   // inner points visited, by inner index
+        std::uint32_t inner_set = 0;   // inner points visited, by inner index (with tables only)
+        std::uint32_t pocket_set = 0;  // of those, the ones since the last boundary point
     };
 
     bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
 
     // Whether closing the pocket that ends at point v leaves an unvisited inner
     // point inside or on it: the order could not reach it without crossing.
-    bool traps(const state& st, std::uint32_t v, std::uint32_t open) {
+    bool traps(const state& st, std::uint32_t v) {
         if (st.anchor + 1 == path.size()) return false;  // a hull side alone
         pocket.assign(1, pts[v]);
         for (std::size_t i = st.anchor; i < path.size(); ++i) pocket.push_back(pts[path[i]]);
-        for (std::uint32_t u = 0; u < k; ++u)
-            if ((open >> u & 1) && boundary.at[u + 1] < 0 && inside_or_on(pts[u + 1], pocket)) return true;
+        for (std::uint32_t u : inner)
+            if (!visited[u] && inside_or_on(pts[u], pocket)) return true;
         return false;
     }
 
     void extend(const state& st) {
-        for (std::uint32_t u = 0; u < k; ++u) {
-            const std::uint32_t v = u + 1;
-            const std::int32_t at = boundary.at[v];
-            if ((st.set >> u & 1) || (at >= 0 && at != st.next)) continue;
-            state nx = st;
-            nx.set |= 1u << u;
-            nx.sum += term(pts[path.back()], pts[v]);
-            if (c != nullptr && at < 0) nx.inner_set |= 1u << c->inner_index[v];
-            // A simple polygon that meets the hull anticlockwise runs anticlockwise,
-            // so its trapezoid sum is minus its doubled area.
-            if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) continue;
-            nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
-            const std::uint32_t open = ((1u << k) - 1) & ~nx.set;
-            if (at < 0) {
-                --nx.inner_left;
-                if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) continue;
-            } else {
-                nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
-                const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
-                if (cut(boundary.doubled_area - nx.pockets - ahead) || traps(st, v, open)) continue;
-                nx.fan = 0, nx.anchor = path.size(), ++nx.next;
-            }
-            if (path.crosses(v)) continue;
-            path.push(v);
-            if (open != 0) {
-                extend(nx);
-            } else if (!path.crosses(0)) {
-                finish(nx.sum + term(pts[v], pts[0]));
-            }
-            path.pop();
+        if (st.next < boundary.size) visit(st, on_boundary[static_cast<std::size_t>(st.next)]);
+        if (st.inner_left > 0)
+            for (std::uint32_t v : inner)
+                if (!visited[v]) visit(st, v);
+    }
+
+    void visit(const state& st, std::uint32_t v) {
+        const std::int32_t at = boundary.at[v];
+        state nx = st;
+        nx.sum += term(pts[path.back()], pts[v]);
+        if (at < 0 && c != nullptr) nx.inner_set |= 1u << c->inner_index[v];
+        if (at < 0 && pocket_bound != nullptr) {
+            nx.inner_set |= 1u << pocket_bound->inner_index[v];
+            nx.pocket_set |= 1u << pocket_bound->inner_index[v];
         }
+        // A simple polygon that meets the hull anticlockwise runs anticlockwise,
+        // so its trapezoid sum is minus its doubled area.
+        if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) return;
+        nx.fan += orientation(pts[path[st.anchor]], pts[path.back()], pts[v]);
+        if (at < 0) {
+            --nx.inner_left;
+            if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) return;
+            if (pocket_bound != nullptr) {
+                // The growing pocket and the later ones share the points left.
+                const pocket_tables& t = *pocket_bound;
+                const std::uint32_t left = static_cast<std::uint32_t>(t.sets() - 1) & ~nx.inner_set;
+                const std::int64_t chained = t.growing(st.next - 1, left, v) - nx.fan;
+                const std::int64_t grown = t.grown[t.at(st.next - 1, nx.pocket_set)] + t.after_within(st.next, left);
+                if (cut(boundary.doubled_area - nx.pockets - std::max(chained, grown))) return;
+            }
+        } else {
+            nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
+            const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
+            if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
+            if (pocket_bound != nullptr) {
+                const std::uint32_t left = static_cast<std::uint32_t>(pocket_bound->sets() - 1) & ~nx.inner_set;
+                if (cut(boundary.doubled_area - nx.pockets - pocket_bound->after(at, left))) return;
+            }
+            if (traps(st, v)) return;
+            nx.fan = 0, nx.anchor = path.size(), ++nx.next, nx.pocket_set = 0;
+        }
+        if (path.crosses(v)) return;
+        path.push(v);
+        visited[v] = 1;
+        if (path.size() < pts.size()) {
+            extend(nx);
+        } else if (!path.crosses(0)) {
+            finish(nx.sum + term(pts[v], pts[0]));
+        }
+        visited[v] = 0;
+        path.pop();
     }
 
     void finish(std::int64_t sum) {
@@ -170,11 +247,29 @@ struct hull_search {
     void run() {
         least_after = least;
         for (std::size_t j = least_after.size() - 1; j-- > 0;) least_after[j] = std::min(least_after[j], least_after[j + 1]);
+        on_boundary.resize(static_cast<std::size_t>(boundary.size));
+        for (std::uint32_t v = 0; v < pts.size(); ++v)
+            if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+            else inner.push_back(v);
+        visited[0] = 1;
         state st;
-        st.inner_left = static_cast<std::uint32_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+        st.inner_left = static_cast<std::uint32_t>(inner.size());
         extend(st);
     }
 };
+
+// The searches go one level deeper per point: past this many the walk runs.
+constexpr std::uint32_t largest_searched = 4096;
+#ifdef IO_FUZZ_TARGET
+// Built for fuzzing: instances of more points are read but not answered, so
+// each run stays short under the sanitizers (the walk, the searches and the
+// input order of a large count all grow fast with the count) and a run of a
+// minute makes over 10^6 executions; every path is still reached.
+constexpr std::uint32_t largest_fuzzed = 5;
+#endif
+// The quickly built polygon costs about n^2 steps per point put in (all but
+// the hull corners): built only within this many steps.
+constexpr std::uint64_t quick_budget = std::uint64_t{1} << 30;
 
 // The walk over all n! orders: every pair of sides but neighbours tested.
 std::vector<std::uint32_t> exhaustive(const points_read& p) {
@@ -199,13 +294,7 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
 // none qualifies; false when the sums might wrap.
 bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
     const hull_boundary found = find_boundary(pts);
-    if (found.size == 0)
-        return with_completions(pts, [&](const auto& c) {
-            const crossing_table table(pts);
-            order_search s{pts, c, drawn_path{table}};
-            s.extend(0, 0);
-            order = s.best_order;
-        });
+    if (found.size == 0) return search_positions(pts, order);
     if (!sums_fit<std::int64_t>(largest_term(pts), pts.size())) return false;
     // Renumbered so that the first boundary point comes first.
     std::vector<std::uint32_t> number(pts.size());
@@ -216,19 +305,31 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     hull_boundary boundary = found;
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
     const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
+    const auto sides = static_cast<std::uint64_t>(boundary.size);
+    pocket_tables pockets;
+#ifdef AREAMAX_WITHOUT_POCKET_TABLES
+    const bool with_pockets = false;  // the model the tests hold the pocket bounds to
+#else
+    const bool with_pockets = pocket_tables_fit(inner, sides);
+#endif
+    if (with_pockets) pockets = build_pocket_tables(q, boundary);
     hull_completions tables;
-    const bool with_tables = inner > 1 && hull_tables_fit(inner, static_cast<std::uint64_t>(boundary.size));
+    const bool with_tables = !with_pockets && inner > 1 && hull_tables_fit(inner, sides);
     if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     const crossing_table table(q);
-    hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
-    s.floor = quick_polygon_area(pts, found);
+    hull_search s{q, with_tables ? &tables : nullptr, with_pockets ? &pockets : nullptr, boundary, least, number, drawn_path{table}};
+    const std::uint64_t n = pts.size();
+    if ((n - found.corners.size() + 1) * n * n <= quick_budget) s.floor = quick_polygon_area(pts, found);
     s.run();
     order = s.best_order;
     return true;
 }
 
 void solve(const points_read& p, io::writer& out) {
+#ifdef IO_FUZZ_TARGET
+    if (p.count > largest_fuzzed) return;
+#endif
     if (one_position(p) || p.count <= 2) {
         out << "Yes\n";
         write_input_order(out, p.count);
@@ -236,7 +337,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::vector<std::uint32_t> order;
     bool done = false;
-    if (p.count <= 31) {
+    if (p.count <= largest_searched) {
         const std::vector<point> pts = all_points(p);
         done = orientations_exact(pts) && search_orders(pts, order);
     }

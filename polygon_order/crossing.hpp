@@ -30,47 +30,59 @@ inline bool inter(point a, point b, point c, point d) {
     return true;
 }
 
-// Whether every orientation is exact and every sum of up to 32 of them stays
-// within a quarter of the 64-bit range, so that `inter` is the geometric test
-// (an order and its reversal get the same verdict) and the pocket areas and
-// the bounds made from them never wrap.
+// Whether every orientation is exact and every sum of up to max(32, n) of them
+// stays within a quarter of the 64-bit range, so that `inter` is the geometric
+// test (an order and its reversal get the same verdict) and the pocket areas
+// and the bounds made from them never wrap.
 inline bool orientations_exact(const std::vector<point>& pts) {
     std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
     for (const point& p : pts) {
         min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
         min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
     }
+    const auto terms = static_cast<std::int64_t>(std::max<std::size_t>(32, pts.size()));
     std::int64_t dx = 0, dy = 0, product = 0;
     return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&
-           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 256;
+           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / (8 * terms);
 }
 
-// For each side (pair of points), the sides that count as crossing it, as a
-// bit set over side numbers: one test per word in place of one `inter` per side.
+// For each side (pair of points, a point with itself too: a side between two
+// points at one position), the sides that count as crossing it, as a bit set
+// over side numbers: one test per word in place of one `inter` per side. Past
+// `largest_tabled` points the table would take n^4 / 8 bytes; then it stays
+// empty and each test calls `inter` on the sides drawn.
 struct crossing_table {
+    static constexpr std::size_t largest_tabled = 64;
+    const std::vector<point>& pts;
     std::uint32_t n;
     std::size_t words;
     std::vector<std::uint64_t> rows;
 
-    explicit crossing_table(const std::vector<point>& pts)
-        : n(static_cast<std::uint32_t>(pts.size())), words((std::size_t{n} * n + 63) / 64), rows(std::size_t{n} * n * words) {
+    explicit crossing_table(const std::vector<point>& points)
+        : pts(points), n(static_cast<std::uint32_t>(points.size())), words((std::size_t{n} * n + 63) / 64) {
+        if (n > largest_tabled) return;
+        rows.resize(std::size_t{n} * n * words);
         for (std::uint32_t a = 0; a < n; ++a)
-            for (std::uint32_t b = a + 1; b < n; ++b)
+            for (std::uint32_t b = a; b < n; ++b)
                 for (std::uint32_t c = 0; c < n; ++c)
-                    for (std::uint32_t d = c + 1; d < n; ++d)
+                    for (std::uint32_t d = c; d < n; ++d)
                         if (inter(pts[a], pts[b], pts[c], pts[d])) rows[side(a, b) * words + side(c, d) / 64] |= bit(side(c, d));
     }
+    bool tabled() const { return !rows.empty(); }
     // Sides are unordered: `inter` gives the same verdict either way round
     // once orientations are exact.
     std::size_t side(std::uint32_t a, std::uint32_t b) const { return a < b ? std::size_t{a} * n + b : std::size_t{b} * n + a; }
     static std::uint64_t bit(std::size_t side) { return std::uint64_t{1} << (side % 64); }
 };
 
-// The order being built, with the set of its first d sides for every d.
+// The order being built, with the set of its first d sides for every d (only
+// where the crossing table is built). `longest`: the most points an order has,
+// more than the table's when points share a position.
 struct drawn_path {
     const crossing_table& table;
     std::vector<std::uint32_t> points{0};
-    std::vector<std::uint64_t> sides = std::vector<std::uint64_t>((table.n + 1) * table.words);
+    std::size_t longest = table.n;
+    std::vector<std::uint64_t> sides = std::vector<std::uint64_t>(table.tabled() ? (longest + 1) * table.words : 0);
 
     std::size_t size() const { return points.size(); }
     std::uint32_t back() const { return points.back(); }
@@ -80,6 +92,13 @@ struct drawn_path {
     // (its neighbour aside).
     bool crosses(std::uint32_t v) const {
         if (points.size() < 2) return false;
+        if (!table.tabled()) {
+            const point& a = table.pts[points.back()];
+            const point& b = table.pts[v];
+            for (std::size_t i = 0; i + 2 < points.size(); ++i)
+                if (inter(a, b, table.pts[points[i]], table.pts[points[i + 1]])) return true;
+            return false;
+        }
         const std::uint64_t* row = &table.rows[table.side(points.back(), v) * table.words];
         const std::uint64_t* drawn = &sides[(points.size() - 2) * table.words];
         for (std::size_t w = 0; w < table.words; ++w)
@@ -87,11 +106,13 @@ struct drawn_path {
         return false;
     }
     void push(std::uint32_t v) {
-        const std::size_t level = points.size() * table.words;
-        std::copy(sides.begin() + static_cast<std::ptrdiff_t>(level - table.words), sides.begin() + static_cast<std::ptrdiff_t>(level),
-                  sides.begin() + static_cast<std::ptrdiff_t>(level));
-        const std::size_t side = table.side(points.back(), v);
-        sides[level + side / 64] |= crossing_table::bit(side);
+        if (table.tabled()) {
+            const std::size_t level = points.size() * table.words;
+            std::copy(sides.begin() + static_cast<std::ptrdiff_t>(level - table.words), sides.begin() + static_cast<std::ptrdiff_t>(level),
+                      sides.begin() + static_cast<std::ptrdiff_t>(level));
+            const std::size_t side = table.side(points.back(), v);
+            sides[level + side / 64] |= crossing_table::bit(side);
+        }
         points.push_back(v);
     }
     void pop() { points.pop_back(); }

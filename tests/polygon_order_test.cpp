@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <sstream>
@@ -359,13 +360,17 @@ std::string distinct_points(harness::rng& g, int size) {
     return with_count(p);
 }
 
-TEST(areamax, distinct_points_against_the_walk) {
-    harness::stress({.seed = 184, .iterations = 800, .max_size = 9}, distinct_points,
+// Shards of the long stress runs, one seed each, so they run side by side.
+class areamax_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, areamax_shard, testing::Range<std::uint64_t>(0, 4));
+
+TEST_P(areamax_shard, distinct_points_against_the_walk) {
+    harness::stress({.seed = 184 + 1000 * GetParam(), .iterations = 200, .max_size = 9}, distinct_points,
                     {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
 }
 
-TEST(areamax, stress_against_the_walk) {
-    harness::stress({.seed = 181, .iterations = 1500, .max_size = 9}, varied_points,
+TEST_P(areamax_shard, stress_against_the_walk) {
+    harness::stress({.seed = 181 + 1000 * GetParam(), .iterations = 375, .max_size = 9}, varied_points,
                     {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
 }
 
@@ -374,13 +379,18 @@ TEST(areamax_alt, stress_against_the_walk) {
                     {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)});
 }
 
-// Every multiset of up to five points of the 3 x 3 grid, in sorted input order.
-TEST(areamax, every_small_grid_multiset_as_the_walk) {
+// Every multiset of up to five points of the 3 x 3 grid, in sorted input
+// order; shard s takes the multisets whose place in the sweep is s modulo 4.
+class grid_multiset_shard : public testing::TestWithParam<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(quarters, grid_multiset_shard, testing::Range<std::size_t>(0, 4));
+
+TEST_P(grid_multiset_shard, every_small_grid_multiset_as_the_walk) {
     std::vector<wpt> grid;
     for (std::int64_t x = 0; x < 3; ++x)
         for (std::int64_t y = 0; y < 3; ++y) grid.push_back({x, y});
     std::vector<std::vector<std::size_t>> sets = {{}};
     int failures = 0;
+    std::size_t place = 0;
     for (int size = 1; size <= 5; ++size) {
         std::vector<std::vector<std::size_t>> larger;
         for (const auto& set : sets)
@@ -390,6 +400,7 @@ TEST(areamax, every_small_grid_multiset_as_the_walk) {
             }
         sets = larger;
         for (const auto& set : sets) {
+            if (place++ % 4 != GetParam()) continue;
             std::vector<wpt> p;
             for (std::size_t k : set) p.push_back(grid[k]);
             const std::string input = with_count(p);
@@ -436,10 +447,10 @@ std::int64_t twice_triangle(wpt a, wpt b, wpt c) {
 
 // Beyond the model's reach: in convex position the only simple polygon is the
 // hull; with one point inside, it goes into the hull side of smallest triangle.
-// 31 points is the largest count the fast searches take.
-TEST(areamax, convex_sets_and_one_inner_point_up_to_31) {
+// Past 31 points, sets of visited points no longer fit 32 bits.
+TEST(areamax, convex_sets_and_one_inner_point) {
     harness::rng g(183);
-    for (int size : {16, 17, 18, 19, 20, 30}) {
+    for (int size : {16, 17, 18, 19, 20, 30, 31, 32, 40, 70}) {
         std::vector<wpt> p = convex_points(g, size);
         harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull_order(p))));
 
@@ -461,6 +472,100 @@ TEST(areamax, convex_sets_and_one_inner_point_up_to_31) {
         ASSERT_EQ(corners.size(), hull.size());
         harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(expected));
     }
+}
+
+// A half disc of radius 1000 on the side from (-1000, 0) to (1000, 0), and a
+// few inner points a few units above that side, on a cap that is convex with
+// its two ends. The cap with the side is a pocket of doubled area under
+// 10^4, and the only simple way through the cap's points near the side; any
+// pocket of another side that takes one of them reaches from the arc, of
+// doubled area over 3 * 10^4. The best polygon runs along the arc and through
+// the cap from left to right.
+TEST(areamax, inner_points_near_one_side_make_one_forced_pocket) {
+    const std::vector<std::vector<wpt>> caps = {
+        {{-500, 3}, {0, 4}, {500, 3}},
+        {{-600, 3}, {-200, 5}, {200, 5}, {600, 3}},
+        {{-600, 3}, {-300, 5}, {0, 6}, {300, 5}, {600, 3}},
+    };
+    for (int arc : {32, 40}) {
+        for (const std::vector<wpt>& cap : caps) {
+            std::vector<wpt> p;
+            for (int i = 0; i <= arc; ++i) {
+                const double t = 3.14159265358979323846 * i / arc;
+                p.push_back({std::lround(1000 * std::cos(t)), std::lround(1000 * std::sin(t))});
+            }
+            std::vector<wpt> all = p;
+            all.insert(all.end(), cap.begin(), cap.end());
+            harness::rng g(static_cast<std::uint64_t>(arc * 100) + cap.size());
+            for (std::size_t i = all.size(); i > 1; --i)
+                std::swap(all[i - 1], all[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+            auto number = [&](wpt q) { return static_cast<int>(std::find(all.begin(), all.end(), q) - all.begin()); };
+            // Anticlockwise: the bottom side from left to right, then the arc back.
+            std::vector<int> cycle{number({-1000, 0})};
+            for (wpt q : cap) cycle.push_back(number(q));
+            for (int i = 0; i < arc; ++i) cycle.push_back(number(p[static_cast<std::size_t>(i)]));
+            harness::expect_output("areamax", with_count(all), "Yes\n" + numbers(canonical(cycle)));
+        }
+    }
+}
+
+// Points at one position are met as one position visited several times. Past
+// the walk's reach, answers that follow from the geometry: with one position
+// repeated and three single ones, the best polygon is their quadrilateral with
+// every repeat in one run (a second run at the same corner only adds a spike
+// of no area), the repeats numbered in rising order.
+TEST(areamax, one_position_repeated_many_times) {
+    auto run_of = [](int from, int to) {
+        std::string s;
+        for (int i = from; i <= to; ++i) s += std::to_string(i) + " ";
+        return s;
+    };
+    harness::check_table("areamax", {
+        {"13 of 16 at the origin", "16 7 4 0 4 6 0", "Yes\n1 2 " + run_of(4, 16) + "3 \n"},
+        {"11 of 14 at a unit cell's corner", "14 1 0 0 1 1 1", "Yes\n1 3 2 " + run_of(4, 14) + "\n"},
+        {"37 of 40 at the origin", "40 7 4 0 4 6 0", "Yes\n1 2 " + run_of(4, 40) + "3 \n"},
+        {"repeats given first", "9\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n6 0\n7 4\n0 4\n", "Yes\n" + run_of(1, 6) + "7 8 9 \n"},
+    });
+}
+
+// Distinct points with many inside the hull, for the pocket bounds: uniform
+// in a wide box, in a few tight clusters, mirror-symmetric (many polygons of
+// one area, so the tie-break decides), or distinct points of a small grid
+// (collinear points, sides through hull points).
+std::string inner_heavy_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    auto add = [&](wpt q) {
+        if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    const std::int64_t kind = harness::uniform(g, 0, 3);
+    std::vector<wpt> centres;
+    for (int i = 0; i < 3; ++i) centres.push_back({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+    for (int tries = 0; static_cast<int>(p.size()) < size && tries < 10000; ++tries) {
+        if (kind == 0) {
+            add({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+        } else if (kind == 1) {
+            const wpt c = centres[static_cast<std::size_t>(harness::uniform(g, 0, 2))];
+            add({c.x + harness::uniform(g, -50000, 50000), c.y + harness::uniform(g, -50000, 50000)});
+        } else if (kind == 2) {
+            const wpt q{harness::uniform(g, 0, 9), harness::uniform(g, -9, 9)};
+            add(q), add({-q.x, q.y});
+        } else {
+            add({harness::uniform(g, 0, 4), harness::uniform(g, 0, 4)});
+        }
+    }
+    for (std::size_t i = p.size(); i > 1; --i)
+        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    return with_count(p);
+}
+
+// The pocket bounds cut only what cannot win: the same bytes as the search
+// cut by the completion tables alone, past the walk's reach.
+class pocket_bound_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t>(0, 8));
+
+TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
+    harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pocket-tables")});
 }
 
 }  // namespace
