@@ -20,8 +20,14 @@ namespace bench {
 // at a time, so two cores are plenty); --large adds the sizes in `more`,
 // which take about twenty minutes and up to about 2 GB of memory.
 const std::vector<program> programs = {
-    {"areamax", false, 3, 32, "scatter",
-     {{"scatter", {10, 12, 14, 15}, {16, 17}}, {"grid", {10, 12, 14, 15}, {16, 17}}, {"convex", {10, 15, 20}, {25}}}},
+    {"areamax", false, 3, 128, "scatter",
+     {{"scatter", {10, 12, 14, 15}, {16, 17}},
+      {"grid", {10, 12, 14, 15}, {16, 17}},
+      {"convex", {10, 20, 32, 40}, {1000, 4096}},
+      {"uniform", {16, 18}, {19, 20}},
+      {"clumps", {18}, {20}},
+      {"nested", {18, 20}, {22, 24}},
+      {"repeats", {16, 40, 1000}, {}}}},
     {"areamax-alt", false, 3, 32, "scatter",
      {{"scatter", {12, 16, 20, 22}, {24, 25}}, {"grid", {12, 16, 20, 22}, {24}}}},
     {"ridgeline", false, 0, 0, "",
