@@ -2,17 +2,19 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1; tables over (visited set, last point) give the largest and
-// smallest sum still to come, the best doubled area D is the largest whole sum,
-// and the order is rebuilt point by point, taking the smallest point from which
-// +D or -D is still reachable. Inputs whose sums might wrap keep the walk over
-// all n! orders with wrapping arithmetic.
-// Cost: O(2^n n^2) time, (n-1)2^n bytes of 32-bit tables (4 GiB at most, so 26 points); 22 points in 1 s, 26 in 60 s; beyond, O(n! n).
+// starts at point 1. Up to 13 points, tables over (visited set, last point) give
+// the largest and smallest sum still to come, and the order is rebuilt point by
+// point, taking the smallest point from which +D or -D is still reachable. From
+// 14 points a branch and bound (area_bound.hpp) finds the best doubled area D,
+// then the first order of sum +D, then of sum -D no later than that one. Inputs
+// whose sums might wrap keep the walk over all n! orders with wrapping arithmetic.
+// Cost: exponential in the worst case, in practice (medians over 5 seeds of uniform points) 48 points within 1 s and 64 within 60 s, in O(n^2) memory and a fixed 24 MiB table; past 1024 points, or where sums might wrap, O(n! n).
 #include <cstdint>
 #include <vector>
 
 #include "io.hpp"
 #include "point.hpp"
+#include "area_bound.hpp"
 #include "polygon.hpp"
 
 namespace {
@@ -51,6 +53,21 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
     return best_order;
 }
 
+// Up to this many points the subset tables are faster than the bound.
+constexpr std::uint32_t table_points = 13;
+
+// The largest |sum| and the first order reaching it, by the branch and bound;
+// false where a sum might wrap or the count is past the search's limit.
+bool by_bound(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
+    if (p.count > search_limit) return false;
+    const std::vector<point> pts = all_points(p);
+    const std::int64_t largest = largest_term(pts);
+    if (!sums_fit<std::int64_t>(largest, p.count)) return false;
+    order = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best)
+                                               : best_order_by_bound<wide_dual>(pts, best);
+    return true;
+}
+
 void solve(const points_read& p, io::writer& out) {
     if (one_position(p)) {
         out << "0\n";
@@ -60,13 +77,14 @@ void solve(const points_read& p, io::writer& out) {
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
     bool done = false;
-    if (tables_fit<std::int32_t>(p.count)) {
+    if (p.count <= table_points && tables_fit<std::int32_t>(p.count)) {
         const std::vector<point> pts = all_points(p);
         done = with_completions(pts, [&](const auto& c) {
             best = c.best_order();
             order = first_best_order(c, pts, best);
         });
     }
+    if (!done) done = by_bound(p, best, order);
     if (!done) order = exhaustive(p, best);
     out << (best >> 1);
     if (best & 1) out << ".5";

@@ -1,0 +1,448 @@
+// The branch and bound over visiting orders for the largest |trapezoid sum|,
+// crossing sides allowed. Orders start at point 0 (rotations keep the sum). A
+// reversed order negates the sum, so the largest |sum| is the largest sum over
+// directed cycles, and a mirrored run (every weight negated) finds the orders
+// of the other sign.
+//
+// Bound of a prefix 0 .. e: its sum plus the best cycle cover of the rest, the
+// path contracted to one arc from e back to 0: an assignment of each of e and
+// the unvisited points to a successor among the unvisited points and 0, no
+// point to itself, and e not straight to 0 while points remain. Its duals are
+// kept from the parent: a child drops one row and one column, which frees at
+// most two rows, each matched again by one shortest augmenting path, so a node
+// costs O(k^2) for k open points. The parent's duals also bound every child
+// before it is entered (its reduced cost is what the child loses at least).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "hash_mix.hpp"
+#include "point.hpp"
+#include "polygon.hpp"
+#include "seeded.hpp"
+
+namespace polygon {
+
+__extension__ typedef __int128 wide_dual;  // no pedantic warning
+__extension__ typedef unsigned __int128 wide_dual_bits;
+
+// Points the search takes: its state is a few arrays of n entries per depth.
+constexpr std::uint32_t search_limit = 1024;
+
+// Whether 64-bit duals hold every value of the search. Each augmenting path
+// moves a dual by at most (2k + 1) times the largest term, and a state lies at
+// most 3n paths from a zero start, so duals stay within 7 n^2 times it and path
+// lengths within twice that plus 2n.
+inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
+    const wide_dual reach = wide_dual{32} * n * n * largest;
+    return largest >= 0 && reach <= std::numeric_limits<std::int64_t>::max();
+}
+
+// Antisymmetric weights of the sides: weight(a, b) = -weight(b, a).
+struct side_weights {
+    std::uint32_t n = 0;
+    std::vector<std::int64_t> w;  // row a, column b
+    side_weights(const std::vector<point>& pts, bool mirrored) : n(static_cast<std::uint32_t>(pts.size())) {
+        w.resize(std::size_t{n} * n);
+        for (std::uint32_t a = 0; a < n; ++a)
+            for (std::uint32_t b = 0; b < n; ++b) {
+                const std::int64_t t = term(pts[a], pts[b]);
+                w[std::size_t{a} * n + b] = mirrored ? -t : t;
+            }
+    }
+    std::int64_t operator()(std::uint32_t a, std::uint32_t b) const { return w[std::size_t{a} * n + b]; }
+};
+
+// A good cycle from random starts and a local search that moves any segment,
+// forward or reversed, to any gap (reversal in place included), with random
+// kicks. Returns its sum, a lower bound of the largest one.
+template <class W>
+class cycle_improver {
+public:
+    explicit cycle_improver(const side_weights& w) : w_(w), n_(w.n), prefix_(n_ + 1) {}
+
+    std::int64_t best_sum(std::uint32_t starts, std::uint32_t kicks) {
+        seeded::rng g(n_);
+        std::int64_t best = 0;
+        for (std::uint32_t s = 0; s < starts; ++s) {
+            std::vector<std::uint32_t> start(n_);
+            for (std::uint32_t i = 0; i < n_; ++i) start[i] = i;
+            g.shuffle(start);
+            cycle_ = start;
+            descend();
+            std::vector<std::uint32_t> kept = cycle_;
+            W kept_sum = sum_;
+            for (std::uint32_t k = 0; k < kicks && n_ >= 8; ++k) {
+                kick(g);
+                descend();
+                if (sum_ >= kept_sum) kept = cycle_, kept_sum = sum_;
+                else cycle_ = kept, sum_ = kept_sum;
+            }
+            best = std::max(best, static_cast<std::int64_t>(kept_sum));
+        }
+        return best;
+    }
+
+private:
+    const side_weights& w_;
+    std::uint32_t n_;
+    std::vector<std::uint32_t> cycle_;
+    std::vector<W> prefix_;  // prefix_[t]: sum of the sides before position t
+    W sum_ = 0;
+
+    W at(std::uint32_t a, std::uint32_t b) const { return w_(cycle_[a % n_], cycle_[b % n_]); }
+
+    void measure() {
+        prefix_[0] = 0;
+        for (std::uint32_t t = 0; t < n_; ++t) prefix_[t + 1] = prefix_[t] + at(t, t + 1);
+        sum_ = prefix_[n_];
+    }
+
+    // Segment i..j goes, reversed when `flip`, between positions k and k + 1
+    // (k == i - 1 with `flip`: reversed in place).
+    void apply(std::uint32_t i, std::uint32_t j, std::uint32_t k, bool flip) {
+        std::vector<std::uint32_t> seg(cycle_.begin() + i, cycle_.begin() + j + 1);
+        if (flip) std::reverse(seg.begin(), seg.end());
+        std::vector<std::uint32_t> rest;
+        for (std::uint32_t t = 0; t < n_; ++t) {
+            if (t < i || t > j) rest.push_back(cycle_[t]);
+            if (t == k) rest.insert(rest.end(), seg.begin(), seg.end());
+        }
+        cycle_ = rest;
+    }
+
+    // One improving move, if any; the first found is taken.
+    bool step() {
+        for (std::uint32_t i = 1; i < n_; ++i)
+            for (std::uint32_t j = i; j + 1 < n_ + (i > 1 ? 1u : 0u); ++j) {
+                const W inner = prefix_[j] - prefix_[i];
+                const W cut = at(i - 1, i) + at(j, j + 1);
+                if (at(i - 1, j) + at(i, j + 1) - cut - 2 * inner > 0) return apply(i, j, i - 1, true), true;
+                const W closed = w_(cycle_[i - 1], cycle_[(j + 1) % n_]) - cut;
+                for (std::uint32_t k = j + 1; k < n_ + i - 1; ++k) {
+                    if (k % n_ == (i + n_ - 1) % n_) continue;
+                    const std::uint32_t x = cycle_[k % n_], y = cycle_[(k + 1) % n_];
+                    const W gap = closed - w_(x, y);
+                    if (gap + w_(x, cycle_[i]) + w_(cycle_[j], y) > 0) return apply(i, j, k % n_, false), true;
+                    if (gap + w_(x, cycle_[j]) + w_(cycle_[i], y) - 2 * inner > 0)
+                        return apply(i, j, k % n_, true), true;
+                }
+            }
+        return false;
+    }
+
+    void descend() {
+        measure();
+        while (step()) measure();
+    }
+
+    // Three random cuts, the middle pieces swapped.
+    void kick(seeded::rng& g) {
+        std::uint32_t cut[3];
+        for (std::uint32_t& c : cut) c = 1 + static_cast<std::uint32_t>(g.below(n_ - 1));
+        std::sort(cut, cut + 3);
+        if (cut[0] == cut[1] || cut[1] == cut[2]) return;
+        std::vector<std::uint32_t> next(cycle_.begin(), cycle_.begin() + cut[0]);
+        next.insert(next.end(), cycle_.begin() + cut[1], cycle_.begin() + cut[2]);
+        next.insert(next.end(), cycle_.begin() + cut[0], cycle_.begin() + cut[1]);
+        next.insert(next.end(), cycle_.begin() + cut[2], cycle_.end());
+        cycle_ = next;
+    }
+};
+
+// States already searched: (unvisited set, path end) -> the largest prefix sum
+// searched from there, so a later arrival with no larger prefix is cut. Fixed
+// size, a newer entry replaces an older one; only for sets of up to 64 points.
+class searched_states {
+public:
+    explicit searched_states(std::uint32_t n) {
+        if (n > 64 || n < 2) return;
+        const std::uint32_t bits = std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8;
+        slots_.resize(std::size_t{1} << std::min<std::uint32_t>(bits, 20));
+        mask_ = slots_.size() - 1;
+    }
+    // Forgets every entry at once: entries of an older round no longer match.
+    void clear() { ++round_; }
+    bool covers(std::uint64_t open, std::uint32_t end, std::int64_t prefix) const {
+        if (slots_.empty()) return false;
+        const slot& s = slots_[where(open, end)];
+        return s.round == round_ && s.open == open && s.end == end && prefix <= s.prefix;
+    }
+    void keep(std::uint64_t open, std::uint32_t end, std::int64_t prefix) {
+        if (slots_.empty()) return;
+        slots_[where(open, end)] = {open, prefix, end, round_};
+    }
+
+private:
+    struct slot {
+        std::uint64_t open = 0;
+        std::int64_t prefix = 0;
+        std::uint32_t end = 0;
+        std::uint32_t round = 0;  // 0: never written
+    };
+    std::vector<slot> slots_;
+    std::size_t mask_ = 0;
+    std::uint32_t round_ = 0;
+    std::size_t where(std::uint64_t open, std::uint32_t end) const {
+        return static_cast<std::size_t>(hash_mix::top_bits(open * 131 + end, 64)) >> 7 & mask_;
+    }
+};
+
+// The depth-first search over orders from point 0 under one set of weights.
+template <class W>
+class order_search {
+public:
+    order_search(const std::vector<point>& pts, bool mirrored)
+        : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), visited_(n_, 0),
+          dist_(n_), from_(n_), done_(n_) {
+        for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
+    }
+
+    const side_weights& weights() const { return w_; }
+
+    // The largest sum over directed cycles, given one reached by some cycle.
+    std::int64_t largest_sum(std::int64_t reached) {
+        best_ = reached;
+        memo_.clear();
+        improve(0, 0, root());
+        return best_;
+    }
+
+    // The lexicographically first order from point 0 whose sum is `target`, no
+    // later than `limit` (empty: no limit); empty when there is none.
+    std::vector<std::uint32_t> first_reaching(std::int64_t target, const std::vector<std::uint32_t>& limit) {
+        target_ = target;
+        limit_ = limit;
+        found_.clear();
+        memo_.clear();
+        first(0, 0, root(), !limit_.empty());
+        return found_;
+    }
+
+private:
+    struct duals {
+        std::vector<W> u, v;                           // rows: path end and open points; columns: open points and 0
+        std::vector<std::int32_t> row_to, col_from;    // the matching, -1 where free
+    };
+    using unsigned_w = std::conditional_t<sizeof(W) == 8, std::uint64_t, wide_dual_bits>;
+
+    side_weights w_;
+    std::uint32_t n_;
+    searched_states memo_;
+    std::vector<duals> level_;                       // duals of the node at each depth
+    std::vector<std::vector<std::uint32_t>> open_;   // unvisited points at each depth, ascending
+    std::vector<std::uint32_t> path_;
+    std::vector<char> visited_;
+    std::vector<W> dist_;
+    std::vector<std::int32_t> from_;
+    std::vector<char> done_;
+    std::vector<std::uint32_t> settled_;
+    std::int64_t best_ = 0, target_ = 0;
+    std::vector<std::uint32_t> limit_, found_;
+
+    static constexpr W unreached = std::numeric_limits<W>::max();
+
+    bool allowed(std::uint32_t r, std::uint32_t c, std::uint32_t end, bool open_left) const {
+        return r != c && !(r == end && c == 0 && open_left);
+    }
+
+    std::uint64_t open_set(std::uint32_t depth) const {
+        std::uint64_t s = 0;
+        for (std::uint32_t p : open_[depth]) s |= std::uint64_t{1} << (p - 1);
+        return s;
+    }
+
+    // One shortest augmenting path from the free row s, in reduced costs.
+    void augment(duals& d, std::uint32_t s, std::uint32_t end, const std::vector<std::uint32_t>& open) {
+        const bool open_left = !open.empty();
+        auto each_col = [&](auto visit) {
+            for (std::uint32_t c : open) visit(c);
+            visit(0u);
+        };
+        each_col([&](std::uint32_t c) {
+            done_[c] = 0;
+            dist_[c] = allowed(s, c, end, open_left) ? d.u[s] + d.v[c] - w_(s, c) : unreached;
+            from_[c] = static_cast<std::int32_t>(s);
+        });
+        settled_.clear();
+        std::uint32_t t = 0;
+        while (true) {
+            W least = unreached;
+            std::uint32_t j = 0;
+            each_col([&](std::uint32_t c) {
+                if (!done_[c] && dist_[c] < least) least = dist_[c], j = c;
+            });
+            done_[j] = 1;
+            if (d.col_from[j] < 0) {
+                t = j;
+                break;
+            }
+            settled_.push_back(j);
+            const auto i = static_cast<std::uint32_t>(d.col_from[j]);
+            const W base = least + d.u[i];
+            each_col([&](std::uint32_t c) {
+                if (done_[c] || !allowed(i, c, end, open_left)) return;
+                const W through = base + d.v[c] - w_(i, c);
+                if (through < dist_[c]) dist_[c] = through, from_[c] = static_cast<std::int32_t>(i);
+            });
+        }
+        const W length = dist_[t];
+        d.u[s] -= length;
+        for (std::uint32_t c : settled_) {
+            const W slack = length - dist_[c];
+            d.v[c] += slack;
+            d.u[static_cast<std::uint32_t>(d.col_from[c])] -= slack;
+        }
+        for (std::uint32_t c = t;;) {
+            const auto r = static_cast<std::uint32_t>(from_[c]);
+            const std::int32_t was = d.row_to[r];
+            d.row_to[r] = static_cast<std::int32_t>(c), d.col_from[c] = static_cast<std::int32_t>(r);
+            if (r == s) break;
+            c = static_cast<std::uint32_t>(was);
+        }
+    }
+
+    // Matches every free row; returns the sum of the duals (the cover's value).
+    W settle(duals& d, std::uint32_t end, const std::vector<std::uint32_t>& open) {
+        if (d.row_to[end] < 0) augment(d, end, end, open);
+        for (std::uint32_t r : open)
+            if (d.row_to[r] < 0) augment(d, r, end, open);
+        unsigned_w sum = static_cast<unsigned_w>(d.u[end]) + static_cast<unsigned_w>(d.v[0]);
+        for (std::uint32_t p : open) sum += static_cast<unsigned_w>(d.u[p]) + static_cast<unsigned_w>(d.v[p]);
+        return static_cast<W>(sum);
+    }
+
+    // The root: path 0 alone; returns its cover's value.
+    W root() {
+        path_.assign(1, 0);
+        std::fill(visited_.begin(), visited_.end(), 0);
+        visited_[0] = 1;
+        open_[0].clear();
+        for (std::uint32_t p = 1; p < n_; ++p) open_[0].push_back(p);
+        duals& d = level_[0];
+        for (std::uint32_t r = 0; r < n_; ++r) {
+            W top = std::numeric_limits<W>::min();
+            for (std::uint32_t c = 0; c < n_; ++c)
+                if (r != c) top = std::max<W>(top, w_(r, c));
+            d.u[r] = top, d.v[r] = 0, d.row_to[r] = -1, d.col_from[r] = -1;
+        }
+        return settle(d, 0, open_[0]);
+    }
+
+    W reduced(std::uint32_t depth, std::uint32_t c) const {
+        const duals& d = level_[depth];
+        return d.u[path_.back()] + d.v[c] - w_(path_.back(), c);
+    }
+
+    // Enters child c of the node at `depth`: its duals, open set and path;
+    // returns its cover's value.
+    W enter(std::uint32_t depth, std::uint32_t c) {
+        const std::uint32_t end = path_.back();
+        duals& d = level_[depth + 1];
+        const duals& parent = level_[depth];
+        d.u = parent.u, d.v = parent.v, d.row_to = parent.row_to, d.col_from = parent.col_from;
+        std::vector<std::uint32_t>& open = open_[depth + 1];
+        open.clear();
+        for (std::uint32_t p : open_[depth])
+            if (p != c) open.push_back(p);
+        const std::int32_t a = d.row_to[end], b = d.col_from[c];
+        if (a >= 0 && static_cast<std::uint32_t>(a) != c) d.col_from[static_cast<std::uint32_t>(a)] = -1;
+        if (b >= 0 && static_cast<std::uint32_t>(b) != end) d.row_to[static_cast<std::uint32_t>(b)] = -1;
+        d.row_to[end] = -1, d.col_from[c] = -1;
+        if (!open.empty() && d.row_to[c] == 0) d.row_to[c] = -1, d.col_from[0] = -1;
+        path_.push_back(c);
+        visited_[c] = 1;
+        return settle(d, c, open);
+    }
+
+    void leave() {
+        visited_[path_.back()] = 0;
+        path_.pop_back();
+    }
+
+    // Cuts every prefix that cannot beat best_; best_ ends as the largest sum.
+    void improve(std::uint32_t depth, std::int64_t prefix, W cover) {
+        const std::uint32_t end = path_.back();
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (open.empty()) {
+            best_ = std::max(best_, prefix + w_(end, 0));
+            return;
+        }
+        const W bound = prefix + cover;
+        std::vector<std::pair<W, std::uint32_t>> ranked;
+        for (std::uint32_t c : open) ranked.push_back({reduced(depth, c), c});
+        std::sort(ranked.begin(), ranked.end());
+        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        for (const auto& [loss, c] : ranked) {
+            if (bound - loss <= best_) break;
+            const std::int64_t next = prefix + w_(end, c);
+            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            if (memo_.covers(open_next, c, next)) continue;
+            const W child = enter(depth, c);
+            if (next + child > best_) improve(depth + 1, next, child);
+            leave();
+            memo_.keep(open_next, c, next);
+        }
+    }
+
+    // Depth-first in increasing point order; true once found_ holds an order.
+    bool first(std::uint32_t depth, std::int64_t prefix, W cover, bool on_limit) {
+        const std::uint32_t end = path_.back();
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (open.empty()) {
+            if (prefix + w_(end, 0) != target_) return false;
+            found_ = path_;
+            return true;
+        }
+        const W bound = prefix + cover;
+        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        for (std::uint32_t c : open) {
+            if (on_limit && c > limit_[depth + 1]) break;
+            const bool child_on_limit = on_limit && c == limit_[depth + 1];
+            if (bound - reduced(depth, c) < target_) continue;
+            const std::int64_t next = prefix + w_(end, c);
+            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
+            const W child = enter(depth, c);
+            const bool hit = next + child >= target_ && first(depth + 1, next, child, child_on_limit);
+            leave();
+            if (hit) return true;
+            if (!child_on_limit) memo_.keep(open_next, c, next);
+        }
+        return false;
+    }
+
+    bool memo_used() const { return n_ <= 64; }
+};
+
+// The largest |sum| and the lexicographically first order from point 0 that
+// reaches it in either direction.
+template <class W>
+std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, std::int64_t& best) {
+    const auto n = static_cast<std::uint32_t>(pts.size());
+    best = 0;
+    if (n < 3) {
+        std::vector<std::uint32_t> order(n);
+        for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+        return order;
+    }
+    std::vector<std::uint32_t> order;
+    {
+        order_search<W> forward(pts, false);
+        const std::uint32_t starts = 4, kicks = n <= 128 ? 40 : 0;
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
+        order = forward.first_reaching(best, {});
+    }
+    if (best == 0) return order;
+    // The other direction, no later than the first answer.
+    order_search<W> mirrored(pts, true);
+    std::vector<std::uint32_t> other = mirrored.first_reaching(best, order);
+    return other.empty() ? order : other;
+}
+
+}  // namespace polygon
