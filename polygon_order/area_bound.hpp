@@ -201,6 +201,13 @@ public:
         : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), visited_(n_, 0),
           dist_(n_), from_(n_), done_(n_) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
+        twin_before_.assign(n_, -1);
+        for (std::uint32_t c = 1; c < n_; ++c)
+            for (std::uint32_t q = c; q-- > 0;)
+                if (pts[q] == pts[c]) {
+                    twin_before_[c] = static_cast<std::int32_t>(q);
+                    break;
+                }
     }
 
     const side_weights& weights() const { return w_; }
@@ -244,6 +251,14 @@ private:
     std::vector<std::uint32_t> settled_;
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
+    std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
+
+    // Points at one position are interchangeable, and of equivalent orders the
+    // first visits them in increasing order: so only the first unvisited one
+    // of each position is tried.
+    bool waits_for_twin(std::uint32_t c) const {
+        return twin_before_[c] >= 0 && !visited_[static_cast<std::uint32_t>(twin_before_[c])];
+    }
 
     static constexpr W unreached = std::numeric_limits<W>::max();
 
@@ -380,6 +395,7 @@ private:
         const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
             if (bound - loss <= best_) break;
+            if (waits_for_twin(c)) continue;
             const std::int64_t next = prefix + w_(end, c);
             const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
             if (memo_.covers(open_next, c, next)) continue;
@@ -404,6 +420,7 @@ private:
         for (std::uint32_t c : open) {
             if (on_limit && c > limit_[depth + 1]) break;
             const bool child_on_limit = on_limit && c == limit_[depth + 1];
+            if (waits_for_twin(c)) continue;
             if (bound - reduced(depth, c) < target_) continue;
             const std::int64_t next = prefix + w_(end, c);
             const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
