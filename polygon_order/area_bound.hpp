@@ -451,7 +451,8 @@ std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, st
     std::vector<std::uint32_t> order;
     {
         order_search<W> forward(pts, false);
-        const std::uint32_t starts = 4, kicks = n <= 128 ? 40 : 0;
+        // Effort where it pays: small sets are searched at once anyway.
+        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 40 : 0;
         best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
         order = forward.first_reaching(best, {});
     }

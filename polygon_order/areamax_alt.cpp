@@ -9,6 +9,8 @@
 // then the first order of sum +D, then of sum -D no later than that one. Inputs
 // whose sums might wrap keep the walk over all n! orders with wrapping arithmetic.
 // Cost: exponential in the worst case, in practice (medians over 5 seeds of uniform points) 48 points within 1 s and 64 within 60 s, in O(n^2) memory and a fixed 24 MiB table; past 1024 points, or where sums might wrap, O(n! n).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +55,14 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
     return best_order;
 }
 
+#ifdef IO_FUZZ_TARGET
+// The fuzz target hands at most 6 points to the searches (the walk over all
+// orders included), and the tables only up to 3, so short runs reach every method.
+constexpr std::uint32_t table_points = 3, fuzzed_points = 6;
+#else
 // Up to this many points the subset tables are faster than the bound.
 constexpr std::uint32_t table_points = 13;
+#endif
 
 // The largest |sum| and the first order reaching it, by the branch and bound;
 // false where a sum might wrap or the count is past the search's limit.
@@ -94,7 +102,13 @@ void solve(const points_read& p, io::writer& out) {
     else write_order(out, order);
 }
 
-void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+void run(io::reader& in, io::writer& out) {
+    points_read p = read_points(in);
+#ifdef IO_FUZZ_TARGET
+    if (p.count > fuzzed_points) p.count = fuzzed_points, p.read.resize(std::min<std::size_t>(p.read.size(), fuzzed_points));
+#endif
+    solve(p, out);
+}
 
 }  // namespace
 
