@@ -198,8 +198,8 @@ template <class W>
 class order_search {
 public:
     order_search(const std::vector<point>& pts, bool mirrored)
-        : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), visited_(n_, 0),
-          dist_(n_), from_(n_), done_(n_) {
+        : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
+          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
         twin_before_.assign(n_, -1);
         for (std::uint32_t c = 1; c < n_; ++c)
@@ -243,12 +243,12 @@ private:
     searched_states memo_;
     std::vector<duals> level_;                       // duals of the node at each depth
     std::vector<std::vector<std::uint32_t>> open_;   // unvisited points at each depth, ascending
+    std::vector<std::vector<std::pair<W, std::uint32_t>>> ranked_;  // children at each depth, by reduced cost
     std::vector<std::uint32_t> path_;
     std::vector<char> visited_;
+    std::vector<std::uint32_t> cols_, slot_of_, pending_, settled_;  // scratch of one augmenting path, by slot
     std::vector<W> dist_;
     std::vector<std::int32_t> from_;
-    std::vector<char> done_;
-    std::vector<std::uint32_t> settled_;
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
@@ -272,49 +272,57 @@ private:
         return s;
     }
 
-    // One shortest augmenting path from the free row s, in reduced costs.
+    // One shortest augmenting path from the free row s, in reduced costs. The
+    // columns sit in slots; the unsettled ones are listed in pending_, and the
+    // nearest of them is found while relaxing.
     void augment(duals& d, std::uint32_t s, std::uint32_t end, const std::vector<std::uint32_t>& open) {
         const bool open_left = !open.empty();
-        auto each_col = [&](auto visit) {
-            for (std::uint32_t c : open) visit(c);
-            visit(0u);
-        };
-        each_col([&](std::uint32_t c) {
-            done_[c] = 0;
-            dist_[c] = allowed(s, c, end, open_left) ? d.u[s] + d.v[c] - w_(s, c) : unreached;
-            from_[c] = static_cast<std::int32_t>(s);
-        });
+        std::uint32_t m = 0;
+        for (std::uint32_t c : open) cols_[m++] = c;
+        cols_[m++] = 0;
+        W least = unreached;
+        std::uint32_t nearest = 0;
+        for (std::uint32_t k = 0; k < m; ++k) {
+            const std::uint32_t c = cols_[k];
+            slot_of_[c] = k, pending_[k] = k, from_[k] = static_cast<std::int32_t>(s);
+            dist_[k] = allowed(s, c, end, open_left) ? d.u[s] + d.v[c] - w_(s, c) : unreached;
+            if (dist_[k] < least) least = dist_[k], nearest = k;
+        }
         settled_.clear();
-        std::uint32_t t = 0;
+        std::uint32_t left = m, t = 0;
         while (true) {
-            W least = unreached;
-            std::uint32_t j = 0;
-            each_col([&](std::uint32_t c) {
-                if (!done_[c] && dist_[c] < least) least = dist_[c], j = c;
-            });
-            done_[j] = 1;
+            const std::uint32_t k = pending_[nearest];
+            pending_[nearest] = pending_[--left];
+            const std::uint32_t j = cols_[k];
             if (d.col_from[j] < 0) {
-                t = j;
+                t = k;
                 break;
             }
-            settled_.push_back(j);
+            settled_.push_back(k);
             const auto i = static_cast<std::uint32_t>(d.col_from[j]);
-            const W base = least + d.u[i];
-            each_col([&](std::uint32_t c) {
-                if (done_[c] || !allowed(i, c, end, open_left)) return;
-                const W through = base + d.v[c] - w_(i, c);
-                if (through < dist_[c]) dist_[c] = through, from_[c] = static_cast<std::int32_t>(i);
-            });
+            const W base = dist_[k] + d.u[i];
+            const std::int64_t* from_i = &w_.w[std::size_t{i} * n_];
+            const bool closing_barred = i == end && open_left;
+            least = unreached;
+            for (std::uint32_t q = 0; q < left; ++q) {
+                const std::uint32_t kk = pending_[q], c = cols_[kk];
+                if (c != i && !(c == 0 && closing_barred)) {
+                    const W through = base + d.v[c] - from_i[c];
+                    if (through < dist_[kk]) dist_[kk] = through, from_[kk] = static_cast<std::int32_t>(i);
+                }
+                if (dist_[kk] < least) least = dist_[kk], nearest = q;
+            }
         }
         const W length = dist_[t];
         d.u[s] -= length;
-        for (std::uint32_t c : settled_) {
-            const W slack = length - dist_[c];
+        for (std::uint32_t k : settled_) {
+            const W slack = length - dist_[k];
+            const std::uint32_t c = cols_[k];
             d.v[c] += slack;
             d.u[static_cast<std::uint32_t>(d.col_from[c])] -= slack;
         }
-        for (std::uint32_t c = t;;) {
-            const auto r = static_cast<std::uint32_t>(from_[c]);
+        for (std::uint32_t c = cols_[t];;) {
+            const auto r = static_cast<std::uint32_t>(from_[slot_of_[c]]);
             const std::int32_t was = d.row_to[r];
             d.row_to[r] = static_cast<std::int32_t>(c), d.col_from[c] = static_cast<std::int32_t>(r);
             if (r == s) break;
@@ -389,7 +397,8 @@ private:
             return;
         }
         const W bound = prefix + cover;
-        std::vector<std::pair<W, std::uint32_t>> ranked;
+        std::vector<std::pair<W, std::uint32_t>>& ranked = ranked_[depth];
+        ranked.clear();
         for (std::uint32_t c : open) ranked.push_back({reduced(depth, c), c});
         std::sort(ranked.begin(), ranked.end());
         const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
@@ -452,7 +461,7 @@ std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, st
     {
         order_search<W> forward(pts, false);
         // Effort where it pays: small sets are searched at once anyway.
-        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 40 : 0;
+        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 200 : 0;
         best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
         order = forward.first_reaching(best, {});
     }
