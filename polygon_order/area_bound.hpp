@@ -399,7 +399,10 @@ private:
         const W bound = prefix + cover;
         std::vector<std::pair<W, std::uint32_t>>& ranked = ranked_[depth];
         ranked.clear();
-        for (std::uint32_t c : open) ranked.push_back({reduced(depth, c), c});
+        for (std::uint32_t c : open) {
+            const W loss = reduced(depth, c);
+            if (bound - loss > best_) ranked.push_back({loss, c});
+        }
         std::sort(ranked.begin(), ranked.end());
         const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
