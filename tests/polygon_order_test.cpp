@@ -550,7 +550,8 @@ TEST(areamax_alt, completion_table_model_as_the_walk) {
 }
 
 // Instances past the program's own tables (14 points and more): scattered in a
-// small box or a wide one (wide enough that the search's duals need 128 bits),
+// small box or in the widest box whose sums still fit in 64 bits (so the
+// search's duals need 128 bits),
 // clusters, near-collinear sets, distinct grid points, and few positions
 // repeated many times (up to 40 points).
 std::string searched_points(harness::rng& g, int size) {
@@ -558,7 +559,9 @@ std::string searched_points(harness::rng& g, int size) {
     const std::int64_t kind = harness::uniform(g, 0, 5);
     const int n = kind == 5 ? 12 + 5 * size : 13 + size;
     if (kind == 0 || kind == 1) {
-        const std::int64_t r = kind == 0 ? harness::uniform(g, 3, 1000) : std::int64_t{1} << 28;
+        // Wide: every term below 4 r^2, and n of them still fit in 64 bits.
+        const auto widest = static_cast<std::int64_t>(std::sqrt(static_cast<double>(std::numeric_limits<std::int64_t>::max()) / (4.0 * n))) - 1;
+        const std::int64_t r = kind == 0 ? harness::uniform(g, 3, 1000) : widest;
         for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, -r, r), harness::uniform(g, -r, r)});
     } else if (kind == 2) {
         std::vector<wpt> centre;
