@@ -2,13 +2,11 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1. Up to 13 points, tables over (visited set, last point) give
-// the largest and smallest sum still to come, and the order is rebuilt point by
-// point, taking the smallest point from which +D or -D is still reachable. From
-// 14 points a branch and bound (area_bound.hpp) finds the best doubled area D,
-// then the first order of sum +D, then of sum -D no later than that one. Inputs
-// whose sums might wrap keep the walk over all n! orders with wrapping arithmetic.
-// Cost: exponential in the worst case, in practice (medians over 5 seeds of uniform points) 48 points within 1 s and 64 within 60 s, in O(n^2) memory and a fixed 24 MiB table; past 1024 points, or where sums might wrap, O(n! n).
+// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
+// area D, then the first order of sum +D, then of sum -D no later than that one.
+// Inputs whose sums might wrap keep the walk over all n! orders with wrapping
+// arithmetic.
+// Cost: exponential in the worst case; medians over 5 seeds of uniform points: 48 points within 1 s, 64 within 60 s (clustered points: single seeds take minutes from 32 points); O(n^2) memory and a table of at most 24 MiB; past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,27 +21,6 @@ namespace {
 
 using namespace polygon;
 
-// The lexicographically first order from point 0 whose sum is +best or -best.
-template <class T>
-std::vector<std::uint32_t> first_best_order(const completions<T>& c, const std::vector<point>& pts,
-                                            std::int64_t best) {
-    std::vector<std::uint32_t> order{0};
-    std::uint32_t set = 0;
-    std::int64_t sum = 0;
-    while (order.size() < pts.size()) {
-        for (std::uint32_t u = 0; u < c.k; ++u) {
-            if (set >> u & 1) continue;
-            const std::int64_t s = sum + term(pts[order.back()], pts[u + 1]);
-            const std::uint32_t with_u = set | 1u << u;
-            if (s + c.upper(with_u, u) == best || s + c.lower(with_u, u) == -best) {
-                order.push_back(u + 1), set = with_u, sum = s;
-                break;
-            }
-        }
-    }
-    return order;
-}
-
 // The walk over all n! orders: the first strictly largest |wrapped sum|.
 std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) {
     std::vector<std::uint32_t> best_order;
@@ -57,11 +34,8 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
 
 #ifdef IO_FUZZ_TARGET
 // The fuzz target hands at most 6 points to the searches (the walk over all
-// orders included), and the tables only up to 3, so short runs reach every method.
-constexpr std::uint32_t table_points = 3, fuzzed_points = 6;
-#else
-// Up to this many points the subset tables are faster than the bound.
-constexpr std::uint32_t table_points = 13;
+// orders included), so that short runs reach both.
+constexpr std::uint32_t fuzzed_points = 6;
 #endif
 
 // The largest |sum| and the first order reaching it, by the branch and bound;
@@ -84,16 +58,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
-    bool done = false;
-    if (p.count <= table_points && tables_fit<std::int32_t>(p.count)) {
-        const std::vector<point> pts = all_points(p);
-        done = with_completions(pts, [&](const auto& c) {
-            best = c.best_order();
-            order = first_best_order(c, pts, best);
-        });
-    }
-    if (!done) done = by_bound(p, best, order);
-    if (!done) order = exhaustive(p, best);
+    if (!by_bound(p, best, order)) order = exhaustive(p, best);
     out << (best >> 1);
     if (best & 1) out << ".5";
     out << '\n';

@@ -549,7 +549,7 @@ TEST(areamax_alt, completion_table_model_as_the_walk) {
                     {harness::model_side("table", table_areamax_alt), harness::model_side("walk", walk_areamax_alt)});
 }
 
-// Instances past the program's own tables (14 points and more): scattered in a
+// Instances past the walk's reach (14 points and more): scattered in a
 // small box or in the widest box whose sums still fit in 64 bits (so the
 // search's duals need 128 bits),
 // clusters, near-collinear sets, distinct grid points, and few positions
@@ -637,7 +637,7 @@ TEST(areamax_alt, stars_on_a_circle) {
 
 // Many tied orders: 28 and 40 points on the corners of a small grid, where
 // points at one position are interchangeable and mirror images tie.
-TEST(areamax_alt, tied_grid_beyond_the_tables) {
+TEST(areamax_alt, tied_grids_of_28_to_40_points) {
     harness::rng g(188);
     for (const auto& [n, w, h] : {std::tuple{28, 3, 2}, std::tuple{40, 2, 2}, std::tuple{30, 3, 3}}) {
         std::vector<wpt> p;
