@@ -157,25 +157,34 @@ private:
 
 // States already searched: (unvisited set, path end) -> the largest prefix sum
 // searched from there, so a later arrival with no larger prefix is cut. Fixed
-// size, a newer entry replaces an older one; only for sets of up to 64 points.
+// size, two slots per bucket; a new state replaces the one of the two with
+// fewer points open (the smaller search saved). Only for sets of up to 64 points.
 class searched_states {
 public:
     explicit searched_states(std::uint32_t n) {
         if (n > 64 || n < 2) return;
-        const std::uint32_t bits = std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8;
-        slots_.resize(std::size_t{1} << std::min<std::uint32_t>(bits, 20));
-        mask_ = slots_.size() - 1;
+        bits_ = std::min<std::uint32_t>(std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8, 20);
+        slots_.resize(std::size_t{1} << bits_);
     }
     // Forgets every entry at once: entries of an older round no longer match.
     void clear() { ++round_; }
     bool covers(std::uint64_t open, std::uint32_t end, std::int64_t prefix) const {
         if (slots_.empty()) return false;
-        const slot& s = slots_[where(open, end)];
-        return s.round == round_ && s.open == open && s.end == end && prefix <= s.prefix;
+        const slot* s = &slots_[bucket(open, end)];
+        for (int k = 0; k < 2; ++k)
+            if (holds(s[k], open, end)) return prefix <= s[k].prefix;
+        return false;
     }
     void keep(std::uint64_t open, std::uint32_t end, std::int64_t prefix) {
         if (slots_.empty()) return;
-        slots_[where(open, end)] = {open, prefix, end, round_};
+        slot* s = &slots_[bucket(open, end)];
+        for (int k = 0; k < 2; ++k)
+            if (holds(s[k], open, end)) {
+                s[k].prefix = std::max(s[k].prefix, prefix);
+                return;
+            }
+        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : __builtin_popcountll(e.open); };
+        s[worth(s[1]) < worth(s[0]) ? 1 : 0] = {open, prefix, end, round_};
     }
 
 private:
@@ -186,10 +195,15 @@ private:
         std::uint32_t round = 0;  // 0: never written
     };
     std::vector<slot> slots_;
-    std::size_t mask_ = 0;
+    std::uint32_t bits_ = 0;
     std::uint32_t round_ = 0;
-    std::size_t where(std::uint64_t open, std::uint32_t end) const {
-        return static_cast<std::size_t>(hash_mix::top_bits(open * 131 + end, 64)) >> 7 & mask_;
+    bool holds(const slot& e, std::uint64_t open, std::uint32_t end) const {
+        return e.round == round_ && e.open == open && e.end == end;
+    }
+    // The first of the bucket's two slots.
+    std::size_t bucket(std::uint64_t open, std::uint32_t end) const {
+        const std::uint64_t key = open ^ (std::uint64_t{end} * 0xD6E8FEB86659FD93ull);
+        return static_cast<std::size_t>(hash_mix::top_bits(key, bits_)) & ~std::size_t{1};
     }
 };
 
