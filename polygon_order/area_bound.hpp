@@ -136,9 +136,14 @@ private:
         return false;
     }
 
+    // Moves while the sum grows (each move is measured again, so the search
+    // ends even if a predicted gain were wrong).
     void descend() {
         measure();
-        while (step()) measure();
+        for (W before = sum_; step(); before = sum_) {
+            measure();
+            if (sum_ <= before) break;
+        }
     }
 
     // Three random cuts, the middle pieces swapped.
