@@ -6,7 +6,7 @@
 // area D, then the first order of sum +D, then of sum -D no later than that one.
 // Inputs whose sums might wrap keep the walk over all n! orders with wrapping
 // arithmetic.
-// Cost: exponential in the worst case; medians over 5 seeds of scattered points: 56 points within 1 s, 64 within 60 s (every seed; on a circle or in clusters single seeds take minutes from 32 to 64 points); O(n^2) memory and a table of at most 24 MiB (27 MiB peak); past 1024 points, or where sums might wrap, O(n! n).
+// Cost: exponential in the worst case; medians over 5 seeds of scattered points: 56 points within 1 s, 64 within 60 s (every seed; on a circle or in clusters, single seeds take 10 s to over 120 s from 32 points); O(n^2) memory and a table of at most 24 MiB (27 MiB peak); past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
