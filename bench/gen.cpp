@@ -93,6 +93,23 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
         pts = {{7, 4}, {0, 4}, {6, 0}};
         while (pts.size() < n) pts.emplace_back(0, 0);
         pts.resize(n);
+    } else if (shape == "circle") {
+        // Points at random angles on a circle of radius 10^6: the best orders
+        // are stars that wind round many times.
+        const double r = 1e6, turn = 6.283185307179586;
+        for (u64 k = 0; k < n; ++k) {
+            const double a = turn * static_cast<double>(g.below(u64{1} << 32)) / 4294967296.0;
+            pts.emplace_back(std::llround(r * std::cos(a)), std::llround(r * std::sin(a)));
+        }
+    } else if (shape == "cluster") {
+        // About n / 8 clusters of radius 10^4 in a square of side 10^6.
+        const u64 clusters = std::max<u64>(2, n / 8);
+        std::vector<std::pair<i64, i64>> centre;
+        for (u64 c = 0; c < clusters; ++c) centre.emplace_back(g.range(0, 1000000), g.range(0, 1000000));
+        for (u64 k = 0; k < n; ++k) {
+            const auto [cx, cy] = centre[g.below(clusters)];
+            pts.emplace_back(cx + g.range(-10000, 10000), cy + g.range(-10000, 10000));
+        }
     } else {
         fail("unknown shape " + shape);
     }
@@ -372,7 +389,7 @@ struct entry {
 
 const entry table[] = {
     {"areamax", polygon, "scatter grid convex uniform clumps nested repeats", "points"},
-    {"areamax-alt", polygon, "scatter grid convex", "points"},
+    {"areamax-alt", polygon, "scatter grid convex circle cluster", "points"},
     {"ridgeline", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"ridgeline-alt", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"pourer", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},

@@ -2,43 +2,24 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1; tables over (visited set, last point) give the largest and
-// smallest sum still to come, the best doubled area D is the largest whole sum,
-// and the order is rebuilt point by point, taking the smallest point from which
-// +D or -D is still reachable. Inputs whose sums might wrap keep the walk over
-// all n! orders with wrapping arithmetic.
-// Cost: O(2^n n^2) time, (n-1)2^n bytes of 32-bit tables (4 GiB at most, so 26 points); 22 points in 1 s, 26 in 60 s; beyond, O(n! n).
+// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
+// area D, then the first order of sum +D, then of sum -D no later than that one.
+// Inputs whose sums might wrap keep the walk over all n! orders with wrapping
+// arithmetic.
+// Cost: exponential in the worst case; medians over 5 seeds of scattered points: 56 points within 1 s, 64 within 60 s (every seed; on a circle or in clusters, single seeds take 10 s to over 120 s from 32 points); O(n^2) memory and a table of at most 24 MiB (27 MiB peak); past 1024 points, or where sums might wrap, O(n! n).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "io.hpp"
 #include "point.hpp"
+#include "area_bound.hpp"
 #include "polygon.hpp"
 
 namespace {
 
 using namespace polygon;
-
-// The lexicographically first order from point 0 whose sum is +best or -best.
-template <class T>
-std::vector<std::uint32_t> first_best_order(const completions<T>& c, const std::vector<point>& pts,
-                                            std::int64_t best) {
-    std::vector<std::uint32_t> order{0};
-    std::uint32_t set = 0;
-    std::int64_t sum = 0;
-    while (order.size() < pts.size()) {
-        for (std::uint32_t u = 0; u < c.k; ++u) {
-            if (set >> u & 1) continue;
-            const std::int64_t s = sum + term(pts[order.back()], pts[u + 1]);
-            const std::uint32_t with_u = set | 1u << u;
-            if (s + c.upper(with_u, u) == best || s + c.lower(with_u, u) == -best) {
-                order.push_back(u + 1), set = with_u, sum = s;
-                break;
-            }
-        }
-    }
-    return order;
-}
 
 // The walk over all n! orders: the first strictly largest |wrapped sum|.
 std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) {
@@ -51,6 +32,24 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
     return best_order;
 }
 
+#ifdef IO_FUZZ_TARGET
+// The fuzz target hands at most 6 points to the searches (the walk over all
+// orders included), so that short runs reach both.
+constexpr std::uint32_t fuzzed_points = 6;
+#endif
+
+// The largest |sum| and the first order reaching it, by the branch and bound;
+// false where a sum might wrap or the count is past the search's limit.
+bool by_bound(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
+    if (p.count > search_limit) return false;
+    const std::vector<point> pts = all_points(p);
+    const std::int64_t largest = largest_term(pts);
+    if (!sums_fit<std::int64_t>(largest, p.count)) return false;
+    order = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best)
+                                               : best_order_by_bound<wide_dual>(pts, best);
+    return true;
+}
+
 void solve(const points_read& p, io::writer& out) {
     if (one_position(p)) {
         out << "0\n";
@@ -59,15 +58,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
-    bool done = false;
-    if (tables_fit<std::int32_t>(p.count)) {
-        const std::vector<point> pts = all_points(p);
-        done = with_completions(pts, [&](const auto& c) {
-            best = c.best_order();
-            order = first_best_order(c, pts, best);
-        });
-    }
-    if (!done) order = exhaustive(p, best);
+    if (!by_bound(p, best, order)) order = exhaustive(p, best);
     out << (best >> 1);
     if (best & 1) out << ".5";
     out << '\n';
@@ -76,7 +67,13 @@ void solve(const points_read& p, io::writer& out) {
     else write_order(out, order);
 }
 
-void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
+void run(io::reader& in, io::writer& out) {
+    points_read p = read_points(in);
+#ifdef IO_FUZZ_TARGET
+    if (p.count > fuzzed_points) p.count = fuzzed_points, p.read.resize(std::min<std::size_t>(p.read.size(), fuzzed_points));
+#endif
+    solve(p, out);
+}
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness.hpp"
@@ -566,6 +568,188 @@ INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t
 TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
     harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
                     {harness::program_side("areamax"), harness::program_side("areamax-without-pocket-tables")});
+}
+
+// Models of areamax-alt beyond the walk's reach: the table of best and worst
+// completions over what is left to visit, kept per position with its count of
+// points still to visit, so repeated positions stay small; with distinct
+// positions it is the table over sets of points. The order is rebuilt point by
+// point, taking the smallest point from which +D or -D is still reachable.
+struct completion_table {
+    std::vector<wpt> position;              // distinct positions
+    std::vector<std::size_t> at;            // position of each point
+    std::vector<std::size_t> radix;         // points to visit there, plus one
+    std::vector<std::pair<std::int64_t, std::int64_t>> range;  // (state, last) -> largest, smallest sum to come
+    std::vector<char> known;
+    std::size_t states = 1;
+
+    static std::int64_t side(wpt a, wpt b) { return (b.x - a.x) * (b.y + a.y); }
+
+    explicit completion_table(const std::vector<wpt>& p) {
+        for (wpt q : p) {
+            auto it = std::find(position.begin(), position.end(), q);
+            at.push_back(static_cast<std::size_t>(it - position.begin()));
+            if (it == position.end()) position.push_back(q), radix.push_back(1);
+        }
+        for (std::size_t i = 1; i < p.size(); ++i) ++radix[at[i]];  // points after point 0, plus one
+        for (std::size_t r : radix) states *= r;
+        range.resize(states * position.size());
+        known.assign(range.size(), 0);
+    }
+    std::size_t weight_of(std::size_t j) const {
+        std::size_t w = 1;
+        for (std::size_t i = 0; i < j; ++i) w *= radix[i];
+        return w;
+    }
+    // Largest and smallest sum from `last` through what `left` holds back to point 0.
+    std::pair<std::int64_t, std::int64_t> rest(std::size_t left, std::size_t last) {
+        const std::size_t key = left * position.size() + last;
+        if (known[key]) return range[key];
+        std::pair<std::int64_t, std::int64_t> r;
+        if (left == 0) {
+            r.first = r.second = side(position[last], position[at[0]]);
+        } else {
+            r = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+            for (std::size_t j = 0; j < position.size(); ++j) {
+                const std::size_t w = weight_of(j);
+                if (left / w % radix[j] == 0) continue;
+                const auto [hi, lo] = rest(left - w, j);
+                const std::int64_t step = side(position[last], position[j]);
+                r.first = std::max(r.first, step + hi), r.second = std::min(r.second, step + lo);
+            }
+        }
+        known[key] = 1;
+        return range[key] = r;
+    }
+};
+
+std::string table_areamax_alt(const std::string& input) {
+    const std::vector<wpt> p = parse_like_a_stream(input);
+    completion_table t(p);
+    std::size_t left = t.states - 1;  // every count at its full value
+    const std::int64_t best = std::max<std::int64_t>(0, t.rest(left, t.at[0]).first);
+    std::vector<int> order{0};
+    std::vector<char> used(p.size(), 0);
+    used[0] = 1;
+    std::int64_t sum = 0;
+    while (order.size() < p.size()) {
+        for (std::size_t v = 1; v < p.size(); ++v) {
+            if (used[v]) continue;
+            const std::size_t j = t.at[v];
+            const std::int64_t s = sum + completion_table::side(t.position[t.at[static_cast<std::size_t>(order.back())]], t.position[j]);
+            const auto [hi, lo] = t.rest(left - t.weight_of(j), j);
+            if (s + hi == best || s + lo == -best) {
+                order.push_back(static_cast<int>(v)), used[v] = 1, sum = s, left -= t.weight_of(j);
+                break;
+            }
+        }
+    }
+    return std::to_string(best >> 1) + (best & 1 ? ".5" : "") + "\n" + numbers(order);
+}
+
+// The model agrees with the walk where both reach.
+TEST(areamax_alt, completion_table_model_as_the_walk) {
+    auto exact_sums = [](harness::rng& g, int size) { return size % 2 ? random_points(g, size) : distinct_points(g, size); };
+    harness::stress({.seed = 185, .iterations = 300, .max_size = 8}, exact_sums,
+                    {harness::model_side("table", table_areamax_alt), harness::model_side("walk", walk_areamax_alt)});
+}
+
+// Instances past the walk's reach (14 points and more): scattered in a
+// small box or in the widest box whose sums still fit in 64 bits (so the
+// search's duals need 128 bits),
+// clusters, near-collinear sets, distinct grid points, and few positions
+// repeated many times (up to 40 points).
+std::string searched_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    const std::int64_t kind = harness::uniform(g, 0, 5);
+    const int n = kind == 5 ? 12 + 5 * size : 13 + size;
+    if (kind == 0 || kind == 1) {
+        // Wide: every term below 4 r^2, and n of them still fit in 64 bits.
+        const auto widest = static_cast<std::int64_t>(std::sqrt(static_cast<double>(std::numeric_limits<std::int64_t>::max()) / (4.0 * n))) - 1;
+        const std::int64_t r = kind == 0 ? harness::uniform(g, 3, 1000) : widest;
+        for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, -r, r), harness::uniform(g, -r, r)});
+    } else if (kind == 2) {
+        std::vector<wpt> centre;
+        for (int i = 0; i < 3; ++i) centre.push_back({harness::uniform(g, -1000, 1000), harness::uniform(g, -1000, 1000)});
+        for (int i = 0; i < n; ++i) {
+            const wpt c = centre[static_cast<std::size_t>(harness::uniform(g, 0, 2))];
+            p.push_back({c.x + harness::uniform(g, -20, 20), c.y + harness::uniform(g, -20, 20)});
+        }
+    } else if (kind == 3) {
+        const std::int64_t dx = harness::uniform(g, 1, 3), dy = harness::uniform(g, -3, 3);
+        for (int i = 0; i < n; ++i) {
+            const std::int64_t t = harness::uniform(g, -9, 9);
+            p.push_back({t * dx, t * dy + (harness::uniform(g, 0, 6) == 0 ? harness::uniform(g, -1, 1) : 0)});
+        }
+    } else if (kind == 4) {
+        std::vector<wpt> grid;
+        for (std::int64_t x = 0; x < 5; ++x)
+            for (std::int64_t y = 0; y < 5; ++y) grid.push_back({x, y});
+        for (std::size_t i = grid.size(); i > 1; --i)
+            std::swap(grid[i - 1], grid[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+        p.assign(grid.begin(), grid.begin() + n);
+    } else {
+        std::vector<wpt> spots;
+        for (std::int64_t k = harness::uniform(g, 2, 4); k > 0; --k)
+            spots.push_back({harness::uniform(g, -3, 3), harness::uniform(g, -3, 3)});
+        for (int i = 0; i < n; ++i)
+            p.push_back(spots[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(spots.size()) - 1))]);
+    }
+    return with_count(p);
+}
+
+class areamax_alt_search : public testing::TestWithParam<int> {};
+
+TEST_P(areamax_alt_search, stress_against_the_table) {
+    harness::stress({.seed = 1860 + static_cast<std::uint64_t>(GetParam()), .iterations = 60, .max_size = 5}, searched_points,
+                    {harness::program_side("areamax-alt"), harness::model_side("table", table_areamax_alt)});
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_search, testing::Range(0, 8));
+
+// n points near a circle of radius 10^6, in shuffled input order. On the exact
+// circle the side from angle a to angle b adds R^2 sin(b - a) to the doubled
+// area, so for odd n the best cycle steps k = round(n / 4) points every time (a
+// star, one cycle since gcd(n, k) = 1); rounding moves each side's share by
+// about R, far less than the R^2 / 100 that any other step loses.
+TEST(areamax_alt, stars_on_a_circle) {
+    harness::rng g(187);
+    for (int n : {31, 33, 35, 37, 39}) {
+        const int k = (n + 2) / 4;
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * 3.14159265358979323846 * i / n;
+            p.push_back({std::llround(1e6 * std::cos(a)), std::llround(1e6 * std::sin(a))});
+        }
+        std::vector<int> label(static_cast<std::size_t>(n));  // input position of circle point i
+        std::iota(label.begin(), label.end(), 0);
+        for (std::size_t i = label.size(); i > 1; --i)
+            std::swap(label[i - 1], label[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+        std::vector<wpt> input(p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) input[static_cast<std::size_t>(label[i])] = p[i];
+        std::vector<int> star;
+        std::int64_t twice = 0;
+        for (int s = 0; s < n; ++s) {
+            const auto i = static_cast<std::size_t>(s * k % n), j = static_cast<std::size_t>((s + 1) * k % n);
+            star.push_back(label[i]);
+            twice += completion_table::side(p[i], p[j]);
+        }
+        twice = twice < 0 ? -twice : twice;
+        harness::expect_output("areamax-alt", with_count(input),
+                               std::to_string(twice >> 1) + (twice & 1 ? ".5" : "") + "\n" + numbers(canonical(star)));
+    }
+}
+
+// Many tied orders: 28 and 40 points on the corners of a small grid, where
+// points at one position are interchangeable and mirror images tie.
+TEST(areamax_alt, tied_grids_of_28_to_40_points) {
+    harness::rng g(188);
+    for (const auto& [n, w, h] : {std::tuple{28, 3, 2}, std::tuple{40, 2, 2}, std::tuple{30, 3, 3}}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, 0, w - 1), harness::uniform(g, 0, h - 1)});
+        const std::string input = with_count(p);
+        harness::expect_output("areamax-alt", input, table_areamax_alt(input));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,497 @@
+// The branch and bound over visiting orders for the largest |trapezoid sum|,
+// crossing sides allowed. Orders start at point 0 (rotations keep the sum). A
+// reversed order negates the sum, so the largest |sum| is the largest sum over
+// directed cycles, and a mirrored run (every weight negated) finds the orders
+// of the other sign.
+//
+// Bound of a prefix 0 .. e: its sum plus the best cycle cover of the rest, the
+// path contracted to one arc from e back to 0: an assignment of each of e and
+// the unvisited points to a successor among the unvisited points and 0, no
+// point to itself, and e not straight to 0 while points remain. Its duals are
+// kept from the parent: a child drops one row and one column, which frees at
+// most two rows, each matched again by one shortest augmenting path, so a node
+// costs O(k^2) for k open points. The parent's duals also bound every child
+// before it is entered (its reduced cost is what the child loses at least).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "hash_mix.hpp"
+#include "point.hpp"
+#include "polygon.hpp"
+#include "seeded.hpp"
+
+namespace polygon {
+
+__extension__ typedef __int128 wide_dual;  // no pedantic warning
+__extension__ typedef unsigned __int128 wide_dual_bits;
+
+// Points the search takes: its state is a few arrays of n entries per depth.
+constexpr std::uint32_t search_limit = 1024;
+
+// Whether 64-bit duals hold every value of the search. Each augmenting path
+// moves a dual by at most (2k + 1) times the largest term, and a state lies at
+// most 3n paths from a zero start, so duals stay within 7 n^2 times it and path
+// lengths within twice that plus 2n.
+inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
+    const wide_dual reach = wide_dual{32} * n * n * largest;
+    return largest >= 0 && reach <= std::numeric_limits<std::int64_t>::max();
+}
+
+// Antisymmetric weights of the sides: weight(a, b) = -weight(b, a).
+struct side_weights {
+    std::uint32_t n = 0;
+    std::vector<std::int64_t> w;  // row a, column b
+    side_weights(const std::vector<point>& pts, bool mirrored) : n(static_cast<std::uint32_t>(pts.size())) {
+        w.resize(std::size_t{n} * n);
+        for (std::uint32_t a = 0; a < n; ++a)
+            for (std::uint32_t b = 0; b < n; ++b) {
+                const std::int64_t t = term(pts[a], pts[b]);
+                w[std::size_t{a} * n + b] = mirrored ? -t : t;
+            }
+    }
+    std::int64_t operator()(std::uint32_t a, std::uint32_t b) const { return w[std::size_t{a} * n + b]; }
+};
+
+// A good cycle from random starts and a local search that moves any segment,
+// forward or reversed, to any gap (reversal in place included), with random
+// kicks. Returns its sum, a lower bound of the largest one.
+template <class W>
+class cycle_improver {
+public:
+    explicit cycle_improver(const side_weights& w) : w_(w), n_(w.n), prefix_(n_ + 1) {}
+
+    std::int64_t best_sum(std::uint32_t starts, std::uint32_t kicks) {
+        seeded::rng g(n_);
+        std::int64_t best = 0;
+        for (std::uint32_t s = 0; s < starts; ++s) {
+            std::vector<std::uint32_t> start(n_);
+            for (std::uint32_t i = 0; i < n_; ++i) start[i] = i;
+            g.shuffle(start);
+            cycle_ = start;
+            descend();
+            std::vector<std::uint32_t> kept = cycle_;
+            W kept_sum = sum_;
+            for (std::uint32_t k = 0; k < kicks && n_ >= 8; ++k) {
+                kick(g);
+                descend();
+                if (sum_ >= kept_sum) kept = cycle_, kept_sum = sum_;
+                else cycle_ = kept, sum_ = kept_sum;
+            }
+            best = std::max(best, static_cast<std::int64_t>(kept_sum));
+        }
+        return best;
+    }
+
+private:
+    const side_weights& w_;
+    std::uint32_t n_;
+    std::vector<std::uint32_t> cycle_;
+    std::vector<W> prefix_;  // prefix_[t]: sum of the sides before position t
+    W sum_ = 0;
+
+    W at(std::uint32_t a, std::uint32_t b) const { return w_(cycle_[a % n_], cycle_[b % n_]); }
+
+    void measure() {
+        prefix_[0] = 0;
+        for (std::uint32_t t = 0; t < n_; ++t) prefix_[t + 1] = prefix_[t] + at(t, t + 1);
+        sum_ = prefix_[n_];
+    }
+
+    // Segment i..j goes, reversed when `flip`, between positions k and k + 1
+    // (k == i - 1 with `flip`: reversed in place).
+    void apply(std::uint32_t i, std::uint32_t j, std::uint32_t k, bool flip) {
+        std::vector<std::uint32_t> seg(cycle_.begin() + i, cycle_.begin() + j + 1);
+        if (flip) std::reverse(seg.begin(), seg.end());
+        std::vector<std::uint32_t> rest;
+        for (std::uint32_t t = 0; t < n_; ++t) {
+            if (t < i || t > j) rest.push_back(cycle_[t]);
+            if (t == k) rest.insert(rest.end(), seg.begin(), seg.end());
+        }
+        cycle_ = rest;
+    }
+
+    // One improving move, if any; the first found is taken.
+    bool step() {
+        for (std::uint32_t i = 1; i < n_; ++i)
+            for (std::uint32_t j = i; j + 1 < n_ + (i > 1 ? 1u : 0u); ++j) {
+                const W inner = prefix_[j] - prefix_[i];
+                const W cut = at(i - 1, i) + at(j, j + 1);
+                if (at(i - 1, j) + at(i, j + 1) - cut - 2 * inner > 0) return apply(i, j, i - 1, true), true;
+                const W closed = w_(cycle_[i - 1], cycle_[(j + 1) % n_]) - cut;
+                for (std::uint32_t k = j + 1; k < n_ + i - 1; ++k) {
+                    if (k % n_ == (i + n_ - 1) % n_) continue;
+                    const std::uint32_t x = cycle_[k % n_], y = cycle_[(k + 1) % n_];
+                    const W gap = closed - w_(x, y);
+                    if (gap + w_(x, cycle_[i]) + w_(cycle_[j], y) > 0) return apply(i, j, k % n_, false), true;
+                    if (gap + w_(x, cycle_[j]) + w_(cycle_[i], y) - 2 * inner > 0)
+                        return apply(i, j, k % n_, true), true;
+                }
+            }
+        return false;
+    }
+
+    // Moves while the sum grows (each move is measured again, so the search
+    // ends even if a predicted gain were wrong).
+    void descend() {
+        measure();
+        for (W before = sum_; step(); before = sum_) {
+            measure();
+            if (sum_ <= before) break;
+        }
+    }
+
+    // Three random cuts, the middle pieces swapped.
+    void kick(seeded::rng& g) {
+        std::uint32_t cut[3];
+        for (std::uint32_t& c : cut) c = 1 + static_cast<std::uint32_t>(g.below(n_ - 1));
+        std::sort(cut, cut + 3);
+        if (cut[0] == cut[1] || cut[1] == cut[2]) return;
+        std::vector<std::uint32_t> next(cycle_.begin(), cycle_.begin() + cut[0]);
+        next.insert(next.end(), cycle_.begin() + cut[1], cycle_.begin() + cut[2]);
+        next.insert(next.end(), cycle_.begin() + cut[0], cycle_.begin() + cut[1]);
+        next.insert(next.end(), cycle_.begin() + cut[2], cycle_.end());
+        cycle_ = next;
+    }
+};
+
+// States already searched: (unvisited set, path end) -> the largest prefix sum
+// searched from there, so a later arrival with no larger prefix is cut. Fixed
+// size, two slots per bucket; a new state replaces the one of the two with
+// fewer points open (the smaller search saved). Only for sets of up to 64 points.
+class searched_states {
+public:
+    explicit searched_states(std::uint32_t n) {
+        if (n > 64 || n < 2) return;
+        bits_ = std::min<std::uint32_t>(std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8, 20);
+        slots_.resize(std::size_t{1} << bits_);
+    }
+    // Forgets every entry at once: entries of an older round no longer match.
+    void clear() { ++round_; }
+    bool covers(std::uint64_t open, std::uint32_t end, std::int64_t prefix) const {
+        if (slots_.empty()) return false;
+        const slot* s = &slots_[bucket(open, end)];
+        for (int k = 0; k < 2; ++k)
+            if (holds(s[k], open, end)) return prefix <= s[k].prefix;
+        return false;
+    }
+    void keep(std::uint64_t open, std::uint32_t end, std::int64_t prefix) {
+        if (slots_.empty()) return;
+        slot* s = &slots_[bucket(open, end)];
+        for (int k = 0; k < 2; ++k)
+            if (holds(s[k], open, end)) {
+                s[k].prefix = std::max(s[k].prefix, prefix);
+                return;
+            }
+        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : __builtin_popcountll(e.open); };
+        s[worth(s[1]) < worth(s[0]) ? 1 : 0] = {open, prefix, end, round_};
+    }
+
+private:
+    struct slot {
+        std::uint64_t open = 0;
+        std::int64_t prefix = 0;
+        std::uint32_t end = 0;
+        std::uint32_t round = 0;  // 0: never written
+    };
+    std::vector<slot> slots_;
+    std::uint32_t bits_ = 0;
+    std::uint32_t round_ = 0;
+    bool holds(const slot& e, std::uint64_t open, std::uint32_t end) const {
+        return e.round == round_ && e.open == open && e.end == end;
+    }
+    // The first of the bucket's two slots.
+    std::size_t bucket(std::uint64_t open, std::uint32_t end) const {
+        const std::uint64_t key = open ^ (std::uint64_t{end} * 0xD6E8FEB86659FD93ull);
+        return static_cast<std::size_t>(hash_mix::top_bits(key, bits_)) & ~std::size_t{1};
+    }
+};
+
+// The depth-first search over orders from point 0 under one set of weights.
+template <class W>
+class order_search {
+public:
+    order_search(const std::vector<point>& pts, bool mirrored)
+        : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
+          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_) {
+        for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
+        twin_before_.assign(n_, -1);
+        for (std::uint32_t c = 1; c < n_; ++c)
+            for (std::uint32_t q = c; q-- > 0;)
+                if (pts[q] == pts[c]) {
+                    twin_before_[c] = static_cast<std::int32_t>(q);
+                    break;
+                }
+    }
+
+    const side_weights& weights() const { return w_; }
+
+    // The largest sum over directed cycles, given one reached by some cycle.
+    std::int64_t largest_sum(std::int64_t reached) {
+        best_ = reached;
+        memo_.clear();
+        improve(0, 0, root());
+        return best_;
+    }
+
+    // The lexicographically first order from point 0 whose sum is `target`, no
+    // later than `limit` (empty: no limit); empty when there is none.
+    std::vector<std::uint32_t> first_reaching(std::int64_t target, const std::vector<std::uint32_t>& limit) {
+        target_ = target;
+        limit_ = limit;
+        found_.clear();
+        memo_.clear();
+        first(0, 0, root(), !limit_.empty());
+        return found_;
+    }
+
+private:
+    struct duals {
+        std::vector<W> u, v;                           // rows: path end and open points; columns: open points and 0
+        std::vector<std::int32_t> row_to, col_from;    // the matching, -1 where free
+    };
+    using unsigned_w = std::conditional_t<sizeof(W) == 8, std::uint64_t, wide_dual_bits>;
+
+    side_weights w_;
+    std::uint32_t n_;
+    searched_states memo_;
+    std::vector<duals> level_;                       // duals of the node at each depth
+    std::vector<std::vector<std::uint32_t>> open_;   // unvisited points at each depth, ascending
+    std::vector<std::vector<std::pair<W, std::uint32_t>>> ranked_;  // children at each depth, by reduced cost
+    std::vector<std::uint32_t> path_;
+    std::vector<char> visited_;
+    std::vector<std::uint32_t> cols_, slot_of_, pending_, settled_;  // scratch of one augmenting path, by slot
+    std::vector<W> dist_;
+    std::vector<std::int32_t> from_;
+    std::int64_t best_ = 0, target_ = 0;
+    std::vector<std::uint32_t> limit_, found_;
+    std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
+
+    // Points at one position are interchangeable, and of equivalent orders the
+    // first visits them in increasing order: so only the first unvisited one
+    // of each position is tried.
+    bool waits_for_twin(std::uint32_t c) const {
+        return twin_before_[c] >= 0 && !visited_[static_cast<std::uint32_t>(twin_before_[c])];
+    }
+
+    static constexpr W unreached = std::numeric_limits<W>::max();
+
+    bool allowed(std::uint32_t r, std::uint32_t c, std::uint32_t end, bool open_left) const {
+        return r != c && !(r == end && c == 0 && open_left);
+    }
+
+    std::uint64_t open_set(std::uint32_t depth) const {
+        std::uint64_t s = 0;
+        for (std::uint32_t p : open_[depth]) s |= std::uint64_t{1} << (p - 1);
+        return s;
+    }
+
+    // One shortest augmenting path from the free row s, in reduced costs. The
+    // columns sit in slots; the unsettled ones are listed in pending_, and the
+    // nearest of them is found while relaxing.
+    void augment(duals& d, std::uint32_t s, std::uint32_t end, const std::vector<std::uint32_t>& open) {
+        const bool open_left = !open.empty();
+        std::uint32_t m = 0;
+        for (std::uint32_t c : open) cols_[m++] = c;
+        cols_[m++] = 0;
+        W least = unreached;
+        std::uint32_t nearest = 0;
+        for (std::uint32_t k = 0; k < m; ++k) {
+            const std::uint32_t c = cols_[k];
+            slot_of_[c] = k, pending_[k] = k, from_[k] = static_cast<std::int32_t>(s);
+            dist_[k] = allowed(s, c, end, open_left) ? d.u[s] + d.v[c] - w_(s, c) : unreached;
+            if (dist_[k] < least) least = dist_[k], nearest = k;
+        }
+        settled_.clear();
+        std::uint32_t left = m, t = 0;
+        while (true) {
+            const std::uint32_t k = pending_[nearest];
+            pending_[nearest] = pending_[--left];
+            const std::uint32_t j = cols_[k];
+            if (d.col_from[j] < 0) {
+                t = k;
+                break;
+            }
+            settled_.push_back(k);
+            const auto i = static_cast<std::uint32_t>(d.col_from[j]);
+            const W base = dist_[k] + d.u[i];
+            const std::int64_t* from_i = &w_.w[std::size_t{i} * n_];
+            const bool closing_barred = i == end && open_left;
+            least = unreached;
+            for (std::uint32_t q = 0; q < left; ++q) {
+                const std::uint32_t kk = pending_[q], c = cols_[kk];
+                if (c != i && !(c == 0 && closing_barred)) {
+                    const W through = base + d.v[c] - from_i[c];
+                    if (through < dist_[kk]) dist_[kk] = through, from_[kk] = static_cast<std::int32_t>(i);
+                }
+                if (dist_[kk] < least) least = dist_[kk], nearest = q;
+            }
+        }
+        const W length = dist_[t];
+        d.u[s] -= length;
+        for (std::uint32_t k : settled_) {
+            const W slack = length - dist_[k];
+            const std::uint32_t c = cols_[k];
+            d.v[c] += slack;
+            d.u[static_cast<std::uint32_t>(d.col_from[c])] -= slack;
+        }
+        for (std::uint32_t c = cols_[t];;) {
+            const auto r = static_cast<std::uint32_t>(from_[slot_of_[c]]);
+            const std::int32_t was = d.row_to[r];
+            d.row_to[r] = static_cast<std::int32_t>(c), d.col_from[c] = static_cast<std::int32_t>(r);
+            if (r == s) break;
+            c = static_cast<std::uint32_t>(was);
+        }
+    }
+
+    // Matches every free row; returns the sum of the duals (the cover's value).
+    W settle(duals& d, std::uint32_t end, const std::vector<std::uint32_t>& open) {
+        if (d.row_to[end] < 0) augment(d, end, end, open);
+        for (std::uint32_t r : open)
+            if (d.row_to[r] < 0) augment(d, r, end, open);
+        unsigned_w sum = static_cast<unsigned_w>(d.u[end]) + static_cast<unsigned_w>(d.v[0]);
+        for (std::uint32_t p : open) sum += static_cast<unsigned_w>(d.u[p]) + static_cast<unsigned_w>(d.v[p]);
+        return static_cast<W>(sum);
+    }
+
+    // The root: path 0 alone; returns its cover's value.
+    W root() {
+        path_.assign(1, 0);
+        std::fill(visited_.begin(), visited_.end(), 0);
+        visited_[0] = 1;
+        open_[0].clear();
+        for (std::uint32_t p = 1; p < n_; ++p) open_[0].push_back(p);
+        duals& d = level_[0];
+        for (std::uint32_t r = 0; r < n_; ++r) {
+            W top = std::numeric_limits<W>::min();
+            for (std::uint32_t c = 0; c < n_; ++c)
+                if (r != c) top = std::max<W>(top, w_(r, c));
+            d.u[r] = top, d.v[r] = 0, d.row_to[r] = -1, d.col_from[r] = -1;
+        }
+        return settle(d, 0, open_[0]);
+    }
+
+    W reduced(std::uint32_t depth, std::uint32_t c) const {
+        const duals& d = level_[depth];
+        return d.u[path_.back()] + d.v[c] - w_(path_.back(), c);
+    }
+
+    // Enters child c of the node at `depth`: its duals, open set and path;
+    // returns its cover's value.
+    W enter(std::uint32_t depth, std::uint32_t c) {
+        const std::uint32_t end = path_.back();
+        duals& d = level_[depth + 1];
+        const duals& parent = level_[depth];
+        d.u = parent.u, d.v = parent.v, d.row_to = parent.row_to, d.col_from = parent.col_from;
+        std::vector<std::uint32_t>& open = open_[depth + 1];
+        open.clear();
+        for (std::uint32_t p : open_[depth])
+            if (p != c) open.push_back(p);
+        const std::int32_t a = d.row_to[end], b = d.col_from[c];
+        if (a >= 0 && static_cast<std::uint32_t>(a) != c) d.col_from[static_cast<std::uint32_t>(a)] = -1;
+        if (b >= 0 && static_cast<std::uint32_t>(b) != end) d.row_to[static_cast<std::uint32_t>(b)] = -1;
+        d.row_to[end] = -1, d.col_from[c] = -1;
+        if (!open.empty() && d.row_to[c] == 0) d.row_to[c] = -1, d.col_from[0] = -1;
+        path_.push_back(c);
+        visited_[c] = 1;
+        return settle(d, c, open);
+    }
+
+    void leave() {
+        visited_[path_.back()] = 0;
+        path_.pop_back();
+    }
+
+    // Cuts every prefix that cannot beat best_; best_ ends as the largest sum.
+    void improve(std::uint32_t depth, std::int64_t prefix, W cover) {
+        const std::uint32_t end = path_.back();
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (open.empty()) {
+            best_ = std::max(best_, prefix + w_(end, 0));
+            return;
+        }
+        const W bound = prefix + cover;
+        std::vector<std::pair<W, std::uint32_t>>& ranked = ranked_[depth];
+        ranked.clear();
+        for (std::uint32_t c : open) {
+            const W loss = reduced(depth, c);
+            if (bound - loss > best_) ranked.push_back({loss, c});
+        }
+        std::sort(ranked.begin(), ranked.end());
+        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        for (const auto& [loss, c] : ranked) {
+            if (bound - loss <= best_) break;
+            if (waits_for_twin(c)) continue;
+            const std::int64_t next = prefix + w_(end, c);
+            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            if (memo_.covers(open_next, c, next)) continue;
+            const W child = enter(depth, c);
+            if (next + child > best_) improve(depth + 1, next, child);
+            leave();
+            memo_.keep(open_next, c, next);
+        }
+    }
+
+    // Depth-first in increasing point order; true once found_ holds an order.
+    bool first(std::uint32_t depth, std::int64_t prefix, W cover, bool on_limit) {
+        const std::uint32_t end = path_.back();
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (open.empty()) {
+            if (prefix + w_(end, 0) != target_) return false;
+            found_ = path_;
+            return true;
+        }
+        const W bound = prefix + cover;
+        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        for (std::uint32_t c : open) {
+            if (on_limit && c > limit_[depth + 1]) break;
+            const bool child_on_limit = on_limit && c == limit_[depth + 1];
+            if (waits_for_twin(c)) continue;
+            if (bound - reduced(depth, c) < target_) continue;
+            const std::int64_t next = prefix + w_(end, c);
+            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
+            const W child = enter(depth, c);
+            const bool hit = next + child >= target_ && first(depth + 1, next, child, child_on_limit);
+            leave();
+            if (hit) return true;
+            if (!child_on_limit) memo_.keep(open_next, c, next);
+        }
+        return false;
+    }
+
+    bool memo_used() const { return n_ <= 64; }
+};
+
+// The largest |sum| and the lexicographically first order from point 0 that
+// reaches it in either direction.
+template <class W>
+std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, std::int64_t& best) {
+    const auto n = static_cast<std::uint32_t>(pts.size());
+    best = 0;
+    if (n < 3) {
+        std::vector<std::uint32_t> order(n);
+        for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+        return order;
+    }
+    std::vector<std::uint32_t> order;
+    {
+        order_search<W> forward(pts, false);
+        // Effort where it pays: small sets are searched at once anyway.
+        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 200 : 0;
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
+        order = forward.first_reaching(best, {});
+    }
+    if (best == 0) return order;
+    // The other direction, no later than the first answer.
+    order_search<W> mirrored(pts, true);
+    std::vector<std::uint32_t> other = mirrored.first_reaching(best, order);
+    return other.empty() ? order : other;
+}
+
+}  // namespace polygon
