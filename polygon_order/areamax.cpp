@@ -344,7 +344,6 @@ void solve(const points_read& p, io::writer& out) {
     if (!done) order = exhaustive(p);
     if (order.empty()) {
         out << "No\n";
-        out.flush();
         return;
     }
     out << "Yes\n";
@@ -355,4 +354,4 @@ void run(io::reader& in, io::writer& out) { solve(read_points(in), out); }
 
 }  // namespace
 
-IO_MAIN(run, io::untied)
+IO_MAIN(run, io::untied)  // writes only after its last read

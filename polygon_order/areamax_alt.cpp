@@ -77,4 +77,4 @@ void run(io::reader& in, io::writer& out) {
 
 }  // namespace
 
-IO_MAIN(run, io::untied)
+IO_MAIN(run, io::untied)  // writes only after its last read

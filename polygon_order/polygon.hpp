@@ -197,18 +197,17 @@ inline std::int64_t doubled_area(const points_read& p, const std::vector<std::ui
     return as_s(sum) < 0 ? as_s(0 - sum) : as_s(sum);
 }
 
-// The order line: each point number and a space, then a line end and a flush.
+// The order line: each point number and a space, then a line end. It ends
+// the output, which the end of the run hands over.
 inline void write_order(io::writer& out, const std::vector<std::uint32_t>& order) {
     for (std::uint32_t i : order) out << i + 1 << ' ';
     out << '\n';
-    out.flush();
 }
 
 // The order line of the input order, written as it goes, for any count.
 inline void write_input_order(io::writer& out, std::uint32_t count) {
     for (std::uint32_t i = 1; i <= count; ++i) out << i << ' ';
     out << '\n';
-    out.flush();
 }
 
 }  // namespace polygon
