@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "answer_line.hpp"
 #include "cube_roll.hpp"
 #include "hash_mix.hpp"
 #include "io.hpp"
@@ -94,9 +95,7 @@ void run(io::reader& in, io::writer& out) {
     for (std::uint32_t q = 0; q < k; ++q) {
         std::uint64_t x = 0;
         if (!(in >> x)) break;  // an unreadable query ends the answers
-        // Byte by byte: a copy of a length known only at run time is a library call.
-        if (reaches(period, x)) out << 'Y' << 'e' << 's' << '\n';
-        else out << 'N' << 'o' << '\n';
+        cube::write_answer(out, reaches(period, x));
     }
 }
 

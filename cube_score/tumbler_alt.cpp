@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "answer_line.hpp"
 #include "cube_roll.hpp"
 #include "hash_mix.hpp"
 #include "io.hpp"
@@ -133,7 +134,7 @@ void run(io::reader& in, io::writer& out) {
     for (std::uint32_t q = 0; q < k; ++q) {
         std::uint64_t x = 0;
         if (!(in >> x)) break;  // an unreadable query ends the answers
-        out << (answer(r, start, x) ? "Yes\n" : "No\n");
+        cube::write_answer(out, answer(r, start, x));
     }
 }
 

@@ -376,8 +376,11 @@ TEST_P(areamax_shard, stress_against_the_walk) {
                     {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
 }
 
-TEST(areamax_alt, stress_against_the_walk) {
-    harness::stress({.seed = 182, .iterations = 1500, .max_size = 9}, varied_points,
+class areamax_alt_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_shard, testing::Range<std::uint64_t>(0, 4));
+
+TEST_P(areamax_alt_shard, stress_against_the_walk) {
+    harness::stress({.seed = 182 + 1000 * GetParam(), .iterations = 375, .max_size = 9}, varied_points,
                     {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)});
 }
 
