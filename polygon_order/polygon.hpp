@@ -1,6 +1,6 @@
 // What both polygon-order programs share: reading the points, the trapezoid
-// terms, the check that every sum of n terms is exact in 64 bits, the tables of
-// best completions over sets of points, and the walk over every order.
+// terms, the check that every sum of n terms is exact in 64 bits, the budget
+// of the searches' tables, and the walk over every order.
 #pragma once
 
 #include <algorithm>
@@ -81,103 +81,8 @@ bool sums_fit(std::int64_t largest, std::size_t n) {
     return largest >= 0 && largest <= std::numeric_limits<T>::max() / static_cast<std::int64_t>(n);
 }
 
-// For each state (set of visited points, last point v) of an order that starts
-// at point 0, the largest (`hi`) and smallest (`lo`) sum of the terms still to
-// come: from v through every unvisited point and back to point 0. Points 1..k
-// are bits 0..k-1 of a set. Entry (set, v) is stored with v's own bit dropped
-// from the set, v being in it, which halves the table.
-template <class T>
-struct completions {
-    std::uint32_t k = 0;     // points after point 0
-    std::size_t half = 0;    // 2^(k-1): sets per last point
-    struct range {
-        T hi, lo;
-    };
-    std::vector<range> sums;  // one entry holds both, so a lookup touches one cache line
-    std::vector<std::int64_t> first;  // term of the side from point 0 to point v + 1
-
-    std::size_t index(std::uint32_t set, std::uint32_t v) const {
-        const std::uint32_t below = set & ((1u << v) - 1);
-        return v * half + (below | ((set >> (v + 1)) << v));
-    }
-    std::int64_t upper(std::uint32_t set, std::uint32_t v) const { return sums[index(set, v)].hi; }
-    std::int64_t lower(std::uint32_t set, std::uint32_t v) const { return sums[index(set, v)].lo; }
-    // The largest sum of a whole order; reversal negates sums, so this is also
-    // the largest |sum| and minus the smallest sum.
-    std::int64_t best_order() const {
-        std::int64_t best = 0;
-        for (std::uint32_t v = 0; v < k; ++v) best = std::max(best, first[v] + sums[v * half].hi);
-        return best;
-    }
-};
-
-// Bytes the two tables may take (32-bit entries fit 26 points).
+// Bytes the tables of a search may take.
 constexpr std::uint64_t table_budget = std::uint64_t{4} << 30;
-
-template <class T>
-bool tables_fit(std::uint32_t n) {
-    if (n < 2 || n > 31) return false;
-    const std::uint64_t k = n - 1;
-    return 2 * k * (std::uint64_t{1} << (k - 1)) * sizeof(T) <= table_budget;
-}
-
-// Sets are filled from the full set down, since a state's completion reads the
-// states of one more visited point.
-template <class T>
-completions<T> build_completions(const std::vector<point>& pts) {
-    completions<T> c;
-    c.k = static_cast<std::uint32_t>(pts.size()) - 1;
-    c.half = std::size_t{1} << (c.k - 1);
-    const std::uint32_t k = c.k, full = (1u << k) - 1;
-    std::vector<T> term_of(std::size_t{k + 1} * (k + 1));
-    for (std::uint32_t a = 0; a <= k; ++a)
-        for (std::uint32_t b = 0; b <= k; ++b) term_of[a * (k + 1) + b] = static_cast<T>(term(pts[a], pts[b]));
-    c.sums.assign(k * c.half, {0, 0});
-    std::vector<std::uint32_t> next(k);
-    std::vector<T> next_hi(k), next_lo(k);
-    for (std::uint32_t set = full; set != 0; --set) {
-        const std::uint32_t open = full & ~set;
-        std::uint32_t m = 0;
-        for (std::uint32_t u = 0; u < k; ++u)
-            if (open >> u & 1) {
-                const std::size_t at = c.index(set, u);  // state (set + u, u)
-                next[m] = u + 1, next_hi[m] = c.sums[at].hi, next_lo[m] = c.sums[at].lo, ++m;
-            }
-        for (std::uint32_t v = 0; v < k; ++v) {
-            if (!(set >> v & 1)) continue;
-            const T* from = &term_of[(v + 1) * (k + 1)];
-            T h = from[0], l = from[0];  // all visited: the closing side to point 0
-            if (m > 0) {
-                h = std::numeric_limits<T>::min(), l = std::numeric_limits<T>::max();
-                for (std::uint32_t j = 0; j < m; ++j) {
-                    h = std::max(h, static_cast<T>(from[next[j]] + next_hi[j]));
-                    l = std::min(l, static_cast<T>(from[next[j]] + next_lo[j]));
-                }
-            }
-            const std::size_t at = c.index(set, v);
-            c.sums[at] = {h, l};
-        }
-    }
-    for (std::uint32_t v = 0; v < k; ++v) c.first.push_back(term_of[v + 1]);
-    return c;
-}
-
-// Runs `use` with the completion tables of the narrowest entry type that holds
-// every sum exactly; false when the sums are not exact or the tables too big.
-template <class F>
-bool with_completions(const std::vector<point>& pts, F use) {
-    const std::int64_t largest = largest_term(pts);
-    const auto n = static_cast<std::uint32_t>(pts.size());
-    if (sums_fit<std::int32_t>(largest, n) && tables_fit<std::int32_t>(n)) {
-        use(build_completions<std::int32_t>(pts));
-        return true;
-    }
-    if (sums_fit<std::int64_t>(largest, n) && tables_fit<std::int64_t>(n)) {
-        use(build_completions<std::int64_t>(pts));
-        return true;
-    }
-    return false;
-}
 
 // Every order of the point numbers in ascending lexicographic order, the input
 // order first: `visit` sees each one.

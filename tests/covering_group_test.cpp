@@ -413,27 +413,23 @@ TEST(nightfall_alt, stress_against_model) {
                     {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
 }
 
-// Larger realistic games, where the search has up to 20 candidates to choose from.
-TEST(nightfall, stress_search_against_models) {
-    harness::stress({.seed = 4301, .iterations = 100, .max_size = 20},
-                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, false, true}); },
+// Each program against its own model on one kind of random game, sizes up to
+// its largest player count: nightfall with `seed`, nightfall-alt with the next.
+void stress_both_against_models(std::uint64_t seed, int iterations, const game_shape& shape) {
+    const auto gen = [&shape](harness::rng& g, int size) { return random_game(g, size, shape); };
+    harness::stress({.seed = seed, .iterations = iterations, .max_size = shape.max_players}, gen,
                     {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
-    harness::stress({.seed = 4302, .iterations = 100, .max_size = 20},
-                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, false, true}); },
+    harness::stress({.seed = seed + 1, .iterations = iterations, .max_size = shape.max_players}, gen,
                     {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
 }
+
+// Larger realistic games, where the search has up to 20 candidates to choose from.
+TEST(nightfall, stress_search_against_models) { stress_both_against_models(4301, 100, {20, false, false, true}); }
 
 // Games with faults at sizes where the search has work: numbers outside
 // 1..N, gone players reporting, repeated leavers, more rounds than players,
 // empty and negative-length lists, rounds nobody holds (1000).
-TEST(nightfall, stress_faulty_games_against_models) {
-    harness::stress({.seed = 4311, .iterations = 150, .max_size = 20},
-                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
-                    {harness::program_side("nightfall"), harness::model_side("credit then every subset", nightfall_model)});
-    harness::stress({.seed = 4312, .iterations = 150, .max_size = 20},
-                    [](harness::rng& g, int size) { return random_game(g, size, {20, false, true, true}); },
-                    {harness::program_side("nightfall-alt"), harness::model_side("credit matrix, every subset", nightfall_alt_model)});
-}
+TEST(nightfall, stress_faulty_games_against_models) { stress_both_against_models(4311, 150, {20, false, true, true}); }
 
 // Harder covers: up to 20 candidates over up to 60 rounds with few holders
 // each, so that greedy picks and the first branches are often not smallest.

@@ -286,8 +286,7 @@ std::string with_count(const std::vector<wpt>& p) {
 std::vector<wpt> convex_points(harness::rng& g, int size) {
     std::vector<wpt> chain;
     for (std::int64_t x = -20; x <= 20; ++x) chain.push_back({x, x * x}), chain.push_back({x, 1000 - x * x});
-    for (std::size_t i = chain.size(); i > 1; --i)
-        std::swap(chain[i - 1], chain[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    g.shuffle(chain);
     chain.resize(static_cast<std::size_t>(size));
     return chain;
 }
@@ -357,8 +356,7 @@ std::string distinct_points(harness::rng& g, int size) {
             if (kind == 1) add({-q.x, q.y});
         }
     }
-    for (std::size_t i = p.size(); i > 1; --i)
-        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    g.shuffle(p);
     return with_count(p);
 }
 
@@ -502,8 +500,7 @@ TEST(areamax, inner_points_near_one_side_make_one_forced_pocket) {
             std::vector<wpt> all = p;
             all.insert(all.end(), cap.begin(), cap.end());
             harness::rng g(static_cast<std::uint64_t>(arc * 100) + cap.size());
-            for (std::size_t i = all.size(); i > 1; --i)
-                std::swap(all[i - 1], all[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+            g.shuffle(all);
             auto number = [&](wpt q) { return static_cast<int>(std::find(all.begin(), all.end(), q) - all.begin()); };
             // Anticlockwise: the bottom side from left to right, then the arc back.
             std::vector<int> cycle{number({-1000, 0})};
@@ -558,8 +555,7 @@ std::string inner_heavy_points(harness::rng& g, int size) {
             add({harness::uniform(g, 0, 4), harness::uniform(g, 0, 4)});
         }
     }
-    for (std::size_t i = p.size(); i > 1; --i)
-        std::swap(p[i - 1], p[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+    g.shuffle(p);
     return with_count(p);
 }
 
@@ -688,8 +684,7 @@ std::string searched_points(harness::rng& g, int size) {
         std::vector<wpt> grid;
         for (std::int64_t x = 0; x < 5; ++x)
             for (std::int64_t y = 0; y < 5; ++y) grid.push_back({x, y});
-        for (std::size_t i = grid.size(); i > 1; --i)
-            std::swap(grid[i - 1], grid[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+        g.shuffle(grid);
         p.assign(grid.begin(), grid.begin() + n);
     } else {
         std::vector<wpt> spots;
@@ -726,8 +721,7 @@ TEST(areamax_alt, stars_on_a_circle) {
         }
         std::vector<int> label(static_cast<std::size_t>(n));  // input position of circle point i
         std::iota(label.begin(), label.end(), 0);
-        for (std::size_t i = label.size(); i > 1; --i)
-            std::swap(label[i - 1], label[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(i) - 1))]);
+        g.shuffle(label);
         std::vector<wpt> input(p.size());
         for (std::size_t i = 0; i < p.size(); ++i) input[static_cast<std::size_t>(label[i])] = p[i];
         std::vector<int> star;
