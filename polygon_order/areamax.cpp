@@ -31,6 +31,7 @@
 #include "crossing.hpp"
 #include "hull.hpp"
 #include "io.hpp"
+#include "pocket_lists.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 #include "positions.hpp"
@@ -132,6 +133,22 @@ std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
     return cycle;
 }
 
+// Of the closed orders offered, the largest area and the smallest printed form
+// of that area.
+struct best_cycle {
+    std::vector<std::uint32_t> order{};  // in input numbers, in printed form
+    std::int64_t area = -1;              // none offered yet
+
+    void offer(const drawn_path& path, const std::vector<std::uint32_t>& number, std::int64_t sum) {
+        const std::int64_t a = sum < 0 ? -sum : sum;
+        if (a < area) return;
+        std::vector<std::uint32_t> printed(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) printed[i] = number[path[i]];
+        printed = canonical(std::move(printed));
+        if (a > area || printed < order) area = a, order = std::move(printed);
+    }
+};
+
 // The search along the hull, for distinct points whose hull has an area. Point
 // 0 is the first boundary point; orders run anticlockwise, meeting the boundary
 // points in turn, so every simple polygon is met exactly once. Between two
@@ -142,8 +159,7 @@ std::vector<std::uint32_t> canonical(std::vector<std::uint32_t> cycle) {
 // cut, and the smallest printed form among them is kept.
 struct hull_search {
     const std::vector<point>& pts;
-    const hull_completions* c;  // the completion tables where the pocket tables do not fit, or none
-    const pocket_tables* pocket_bound;  // the pocket tables where they fit, or none
+    const hull_completions* c;  // the completion tables, or none
     const hull_boundary& boundary;
     const std::vector<std::int64_t>& least;  // least pocket with a point, per side
     const std::vector<std::uint32_t>& number;  // input number of each point
@@ -152,8 +168,7 @@ struct hull_search {
     std::vector<std::uint32_t> inner{};       // the points inside the hull
     std::vector<std::uint32_t> on_boundary{};  // the point at each boundary position
     std::vector<char> visited = std::vector<char>(pts.size());
-    std::vector<std::uint32_t> best_order{};  // in input numbers, in printed form
-    std::int64_t best = -1;                   // no order qualified yet
+    best_cycle found{};
     std::int64_t floor = -1;  // area of some qualifying order: nothing below it can win
     std::vector<point> pocket{};  // scratch: corners of the pocket being closed
 
@@ -165,10 +180,9 @@ struct hull_search {
         std::int64_t pockets = 0;      // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
         std::uint32_t inner_set = 0;   // inner points visited, by inner index (with tables only)
-        std::uint32_t pocket_set = 0;  // of those, the ones since the last boundary point
     };
 
-    bool cut(std::int64_t bound) const { return bound < best || bound < floor; }
+    bool cut(std::int64_t bound) const { return bound < found.area || bound < floor; }
 
     // Whether closing the pocket that ends at point v leaves an unvisited inner
     // point inside or on it: the order could not reach it without crossing.
@@ -193,10 +207,6 @@ struct hull_search {
         state nx = st;
         nx.sum += term(pts[path.back()], pts[v]);
         if (at < 0 && c != nullptr) nx.inner_set |= 1u << c->inner_index[v];
-        if (at < 0 && pocket_bound != nullptr) {
-            nx.inner_set |= 1u << pocket_bound->inner_index[v];
-            nx.pocket_set |= 1u << pocket_bound->inner_index[v];
-        }
         // A simple polygon that meets the hull anticlockwise runs anticlockwise,
         // so its trapezoid sum is minus its doubled area.
         if (c != nullptr && cut(-(nx.sum + c->lower(nx.inner_set, at < 0 ? st.next : st.next + 1, v)))) return;
@@ -204,24 +214,12 @@ struct hull_search {
         if (at < 0) {
             --nx.inner_left;
             if (cut(boundary.doubled_area - nx.pockets - least[static_cast<std::size_t>(st.next - 1)])) return;
-            if (pocket_bound != nullptr) {
-                // The growing pocket and the later ones share the points left.
-                const pocket_tables& t = *pocket_bound;
-                const std::uint32_t left = static_cast<std::uint32_t>(t.sets() - 1) & ~nx.inner_set;
-                const std::int64_t chained = t.growing(st.next - 1, left, v) - nx.fan;
-                const std::int64_t grown = t.grown[t.at(st.next - 1, nx.pocket_set)] + t.after_within(st.next, left);
-                if (cut(boundary.doubled_area - nx.pockets - std::max(chained, grown))) return;
-            }
         } else {
             nx.pockets += nx.fan < 0 ? -nx.fan : nx.fan;
             const std::int64_t ahead = nx.inner_left > 0 ? least_after[static_cast<std::size_t>(at)] : 0;
             if (cut(boundary.doubled_area - nx.pockets - ahead)) return;
-            if (pocket_bound != nullptr) {
-                const std::uint32_t left = static_cast<std::uint32_t>(pocket_bound->sets() - 1) & ~nx.inner_set;
-                if (cut(boundary.doubled_area - nx.pockets - pocket_bound->after(at, left))) return;
-            }
             if (traps(st, v)) return;
-            nx.fan = 0, nx.anchor = path.size(), ++nx.next, nx.pocket_set = 0;
+            nx.fan = 0, nx.anchor = path.size(), ++nx.next;
         }
         if (path.crosses(v)) return;
         path.push(v);
@@ -229,19 +227,10 @@ struct hull_search {
         if (path.size() < pts.size()) {
             extend(nx);
         } else if (!path.crosses(0)) {
-            finish(nx.sum + term(pts[v], pts[0]));
+            found.offer(path, number, nx.sum + term(pts[v], pts[0]));
         }
         visited[v] = 0;
         path.pop();
-    }
-
-    void finish(std::int64_t sum) {
-        const std::int64_t area = sum < 0 ? -sum : sum;
-        if (area < best) return;
-        std::vector<std::uint32_t> printed(path.size());
-        for (std::size_t i = 0; i < path.size(); ++i) printed[i] = number[path[i]];
-        printed = canonical(std::move(printed));
-        if (area > best || printed < best_order) best = area, best_order = std::move(printed);
     }
 
     void run() {
@@ -257,6 +246,64 @@ struct hull_search {
         extend(st);
     }
 };
+
+// The search over whole pockets, for distinct points whose hull has an area
+// and a qualifying polygon known, with its loss of area as `limit`: side by
+// side along the hull, one listed pocket per side, each chain drawn in turn
+// so that the path is the order itself and a crossing between pockets cuts.
+// A branch is cut when its pockets plus the least sum of listed pockets that
+// holds the points left on the sides left take more than the loss of the best
+// polygon met; ties stay, so the smallest printed form is kept.
+struct pocket_search {
+    const std::vector<point>& pts;
+    const std::vector<side_pockets>& sides;
+    const std::vector<std::int64_t>& rest;  // `least_pocket_sums` of `sides`
+    const std::vector<std::uint32_t>& on_boundary;
+    const std::vector<std::uint32_t>& number;
+    std::int64_t hull_area;
+    std::int64_t limit;
+    drawn_path path;
+    best_cycle found{};
+
+    std::int64_t still_needed(std::size_t j, std::uint32_t left) const {
+        return rest[j * (rest.size() / (sides.size() + 1)) + left];
+    }
+
+    // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
+    void place(std::size_t j, std::uint32_t left, std::int64_t spent) {
+        const std::size_t m = sides.size();
+        const std::uint32_t end = on_boundary[(j + 1) % m];
+        const side_pockets& side = sides[j];
+        for (const pocket_chain& p : side.pockets) {
+            if (spent + p.area > limit) break;
+            const std::uint32_t after = left & ~p.set;
+            if ((p.set & ~left) != 0 || spent + p.area + still_needed(j + 1, after) > limit) continue;
+            std::size_t drawn = 0;
+            while (drawn < p.length && !path.crosses(side.chain_points[p.first + drawn])) path.push(side.chain_points[p.first + drawn++]);
+            if (drawn == p.length && !path.crosses(end)) {
+                if (j + 1 < m) {
+                    path.push(end);
+                    place(j + 1, after, spent + p.area);
+                    path.pop();
+                } else {
+                    close();
+                }
+            }
+            for (; drawn > 0; --drawn) path.pop();
+        }
+    }
+
+    void close() {
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < path.size(); ++i) sum += term(pts[path[i]], pts[path[i + 1 < path.size() ? i + 1 : 0]]);
+        found.offer(path, number, sum);
+        limit = std::min(limit, hull_area - found.area);
+    }
+};
+
+// Pockets are listed where their sets fit a table per side of 2^I entries
+// (I inner points).
+constexpr std::uint64_t largest_listed_inner = 22;
 
 // The searches go one level deeper per point: past this many the walk runs.
 constexpr std::uint32_t largest_searched = 4096;
@@ -288,10 +335,44 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
     return best_order;
 }
 
-// The hull search where it applies, with its completion tables unless at most
-// one point lies inside the hull (then the hull bounds leave few orders) or the
-// tables would not fit; otherwise the plain search. The order is empty when
-// none qualifies; false when the sums might wrap.
+// The search over whole pockets on points renumbered so that the first
+// boundary point comes first. Listing costs more the larger the pockets
+// allowed, so the loss allowed starts below what the quickly built polygon
+// loses (`known_loss`, or none) and grows until a polygon within it is met:
+// every pocket of a polygon that loses no more is listed, so that polygon's
+// loss is the least, and the order the smallest of that area.
+std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
+                                          const std::vector<std::uint32_t>& number, std::int64_t known_loss) {
+    std::vector<std::uint32_t> inner, on_boundary(static_cast<std::size_t>(boundary.size));
+    for (std::uint32_t v = 0; v < q.size(); ++v)
+        if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+        else inner.push_back(v);
+    const std::size_t m = on_boundary.size();
+    const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    std::vector<std::vector<std::int64_t>> floors;
+    for (std::size_t j = 0; j < m; ++j) floors.push_back(growing_pocket_floor(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
+    const std::int64_t most = known_loss >= 0 ? known_loss : boundary.doubled_area;
+    for (std::int64_t allowed = most / 2;; allowed = std::min(most, allowed + allowed / 2 + 1)) {
+        std::vector<side_pockets> sides;
+        for (std::size_t j = 0; j < m; ++j) sides.push_back(find_pockets(q, table, inner, floors[j], on_boundary[j], on_boundary[(j + 1) % m], allowed));
+        const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()));
+        pocket_search s{q, sides, rest, on_boundary, number, boundary.doubled_area, allowed, drawn_path{table}};
+        if (rest[all_inner] <= allowed) s.place(0, all_inner, 0);
+        if (s.found.area >= 0 || allowed >= boundary.doubled_area) return s.found.order;
+    }
+}
+
+// Whether the pocket floors and sums over the sets of I inner points fit, for
+// m boundary points.
+bool pocket_lists_fit(std::uint64_t inner, std::uint64_t boundary) {
+    return inner >= 2 && inner <= largest_listed_inner && (2 * boundary + 1) * (std::uint64_t{8} << inner) <= table_budget;
+}
+
+// The search over whole pockets where it applies, or the hull search, with
+// its completion tables unless at most one point lies inside the hull (then
+// the hull bounds leave few orders) or the tables would not fit; otherwise
+// the search over positions. The order is empty when none qualifies; false
+// when the sums might wrap.
 bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& order) {
     const hull_boundary found = find_boundary(pts);
     if (found.size == 0) return search_positions(pts, order);
@@ -306,23 +387,26 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     for (std::size_t i = 0; i < q.size(); ++i) q[i] = pts[number[i]], boundary.at[i] = found.at[number[i]];
     const auto inner = static_cast<std::uint64_t>(std::count(boundary.at.begin(), boundary.at.end(), -1));
     const auto sides = static_cast<std::uint64_t>(boundary.size);
-    pocket_tables pockets;
-#ifdef AREAMAX_WITHOUT_POCKET_TABLES
-    const bool with_pockets = false;  // the model the tests hold the pocket bounds to
+    const crossing_table table(q);
+    const std::uint64_t n = pts.size();
+    const std::int64_t floor = (n - found.corners.size() + 1) * n * n <= quick_budget ? quick_polygon_area(pts, found) : -1;
+#ifdef AREAMAX_WITHOUT_POCKETS
+    const bool with_pockets = false && pocket_lists_fit(inner, sides);  // the model the tests hold the search over pockets to
 #else
-    const bool with_pockets = pocket_tables_fit(inner, sides);
+    const bool with_pockets = pocket_lists_fit(inner, sides);
 #endif
-    if (with_pockets) pockets = build_pocket_tables(q, boundary);
+    if (with_pockets) {
+        order = search_pockets(q, table, boundary, number, floor >= 0 ? boundary.doubled_area - floor : -1);
+        return true;
+    }
     hull_completions tables;
-    const bool with_tables = !with_pockets && inner > 1 && hull_tables_fit(inner, sides);
+    const bool with_tables = inner > 1 && hull_tables_fit(inner, sides);
     if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
-    const crossing_table table(q);
-    hull_search s{q, with_tables ? &tables : nullptr, with_pockets ? &pockets : nullptr, boundary, least, number, drawn_path{table}};
-    const std::uint64_t n = pts.size();
-    if ((n - found.corners.size() + 1) * n * n <= quick_budget) s.floor = quick_polygon_area(pts, found);
+    hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};
+    s.floor = floor;
     s.run();
-    order = s.best_order;
+    order = s.found.order;
     return true;
 }
 

@@ -121,7 +121,8 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
     if (cycle.empty()) return -1;
     for (std::uint32_t p = 0; p < pts.size(); ++p)
         if (std::find(cycle.begin(), cycle.end(), p) == cycle.end() && !insert_cheapest(pts, cycle, p)) return -1;
-    for (int pass = 0; pass < 2; ++pass)
+    for (bool better = true; better;) {
+        better = false;
         for (std::uint32_t p = 0; p < pts.size(); ++p) {
             if (std::find(boundary.corners.begin(), boundary.corners.end(), p) != boundary.corners.end()) continue;
             std::vector<std::uint32_t> moved = cycle;
@@ -130,8 +131,9 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
             moved.erase(at);
             const std::size_t joined = (k + moved.size() - 1) % moved.size();
             if (side_crosses(pts, moved, joined) || !insert_cheapest(pts, moved, p)) continue;
-            if (cycle_area(pts, moved) > cycle_area(pts, cycle)) cycle = moved;
+            if (cycle_area(pts, moved) > cycle_area(pts, cycle)) cycle = moved, better = true;
         }
+    }
     for (std::size_t k = 0; k < cycle.size(); ++k)
         if (side_crosses(pts, cycle, k)) return -1;
     return cycle_area(pts, cycle);
@@ -224,44 +226,6 @@ inline hull_completions build_hull_completions(const std::vector<point>& pts, co
     return h;
 }
 
-// Bounds that know the polygon is simple: it is the hull minus disjoint
-// pockets, one per hull side (from boundary position j to the next), each
-// closed by a chain through a set of inner points, and every inner point sits
-// on exactly one chain. A pocket through S, cut into triangles and read from
-// its hull side outward, brings in one point of S with each triangle, on a
-// base of two points already in; every triangle holds no other point, since
-// any point inside a pocket would be outside the polygon. So the least sum of
-// such empty triangles over the orders S can come in bounds the pocket's
-// doubled area. `rest` combines the sides over every way to share a set of
-// inner points between them; a pocket still growing can still take points (and
-// shrink by it), so it is bounded by the least over its supersets (`grown`),
-// or by its chain's least signed area still to come (`open`, unclipped).
-// Sets are over inner indices; about 2^I (I + 4) (m + 1) entries, built in
-// about 3^I m steps.
-struct pocket_tables {
-    std::uint32_t inner_count = 0, boundary_count = 0;
-    std::vector<std::int32_t> inner_index;  // per point: its inner index, or -1
-    std::vector<std::int64_t> rest;         // sides j.. through exactly the set: (j, set)
-    std::vector<std::int64_t> rest_within;  // least of `rest` over the subsets of the set
-    std::vector<std::int64_t> grown;        // (j, set): least pocket of side j through a superset
-    std::vector<std::int64_t> open;         // (j, set, v): pocket j's chain from v through the set, then sides j + 1..
-
-    std::size_t sets() const { return std::size_t{1} << inner_count; }
-    std::size_t at(std::int32_t j, std::uint32_t set) const { return static_cast<std::size_t>(j) * sets() + set; }
-    std::int64_t after(std::int32_t j, std::uint32_t set) const { return rest[at(j, set)]; }
-    std::int64_t after_within(std::int32_t j, std::uint32_t set) const { return rest_within[at(j, set)]; }
-    std::int64_t growing(std::int32_t j, std::uint32_t set, std::uint32_t v) const {
-        return open[at(j, set) * inner_count + static_cast<std::uint32_t>(inner_index[v])];
-    }
-};
-
-inline bool pocket_tables_fit(std::uint64_t inner, std::uint64_t boundary) {
-    if (inner < 2 || inner > 20) return false;
-    std::uint64_t steps = boundary;
-    for (std::uint64_t i = 0; i < inner; ++i) steps *= 3;
-    return steps <= (std::uint64_t{1} << 31) && (std::uint64_t{1} << inner) * (boundary + 1) * (inner + 4) * 8 <= table_budget;
-}
-
 // Per inner point, the empty triangles it can come in by on side a-b: bases of
 // two points among the inner ones, a and b, smallest first.
 struct introduction {
@@ -293,73 +257,34 @@ inline std::vector<std::vector<introduction>> introductions(const std::vector<po
     return ways;
 }
 
-inline pocket_tables build_pocket_tables(const std::vector<point>& pts, const hull_boundary& boundary) {
-    pocket_tables t;
-    std::vector<std::uint32_t> inner, on_boundary(static_cast<std::size_t>(boundary.size));
-    t.inner_index.assign(pts.size(), -1);
-    for (std::uint32_t v = 0; v < pts.size(); ++v) {
-        if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
-        else t.inner_index[v] = static_cast<std::int32_t>(inner.size()), inner.push_back(v);
-    }
-    const std::uint32_t in = t.inner_count = static_cast<std::uint32_t>(inner.size());
-    const std::uint32_t m = t.boundary_count = static_cast<std::uint32_t>(boundary.size);
-    const std::size_t sets = t.sets();
-    t.rest.assign((m + 1) * sets, impossible);
-    t.rest_within.assign((m + 1) * sets, 0);
-    t.grown.assign(m * sets, impossible);
-    t.open.assign(m * sets * in, impossible);
-    t.rest[m * sets] = 0;  // past the last side no point is left
-    std::vector<std::int64_t> least(sets);
-    for (std::uint32_t j = m; j-- > 0;) {
-        const std::uint32_t a = on_boundary[j], b = on_boundary[(j + 1) % m];
-        const std::vector<std::vector<introduction>> ways = introductions(pts, inner, a, b);
-        least[0] = 0;
-        for (std::uint32_t set = 1; set < sets; ++set) {
-            std::int64_t best = impossible;
-            for (std::uint32_t p = 0; p < in; ++p) {
-                if (!(set >> p & 1)) continue;
-                const std::uint32_t before = set & ~(1u << p);
-                if (least[before] >= best) continue;
-                for (const introduction& way : ways[p])
-                    if ((way.needs & ~before) == 0) {
-                        best = std::min(best, least[before] + way.area);
-                        break;
-                    }
-            }
-            least[set] = best;
+// Each entry of a table over the sets of `in` points becomes the least over
+// the supersets of its set.
+inline void least_over_supersets(std::int64_t* table, std::uint32_t in) {
+    for (std::uint32_t bit = 0; bit < in; ++bit)
+        for (std::uint32_t set = 0; set < std::uint32_t{1} << in; ++set)
+            if (!(set >> bit & 1)) table[set] = std::min(table[set], table[set | 1u << bit]);
+}
+
+// Per set of inner points, the least sum of empty triangles that brings the
+// set in on one side, one point per triangle (`impossible` where none does).
+inline std::vector<std::int64_t> introduction_floor(const std::vector<std::vector<introduction>>& ways, std::size_t sets) {
+    std::vector<std::int64_t> least(sets, impossible);
+    least[0] = 0;
+    for (std::uint32_t set = 1; set < sets; ++set) {
+        std::int64_t best = impossible;
+        for (std::uint32_t p = 0; p < ways.size(); ++p) {
+            if (!(set >> p & 1)) continue;
+            const std::uint32_t before = set & ~(1u << p);
+            if (least[before] >= best) continue;
+            for (const introduction& way : ways[p])
+                if ((way.needs & ~before) == 0) {
+                    best = std::min(best, least[before] + way.area);
+                    break;
+                }
         }
-        std::int64_t* grown = &t.grown[j * sets];
-        std::copy(least.begin(), least.end(), grown);
-        for (std::uint32_t bit = 0; bit < in; ++bit)
-            for (std::uint32_t set = 0; set < sets; ++set)
-                if (!(set >> bit & 1)) grown[set] = std::min(grown[set], grown[set | 1u << bit]);
-        std::int64_t* here = &t.rest[j * sets];
-        const std::int64_t* next = &t.rest[(j + 1) * sets];
-        for (std::uint32_t set = 0; set < sets; ++set) {
-            std::int64_t best = next[set];
-            for (std::uint32_t sub = set; sub != 0; sub = (sub - 1) & set) best = std::min(best, least[sub] + next[set & ~sub]);
-            here[set] = std::min(best, impossible);
-        }
-        // The chain of a growing pocket: close it at b now, or step to an
-        // unvisited inner point; a real pocket's chain turns clockwise about a.
-        auto step = [&](std::uint32_t from, std::uint32_t to) { return -orientation(pts[a], pts[from], pts[to]); };
-        std::int64_t* grow = &t.open[j * sets * in];
-        for (std::uint32_t set = 0; set < sets; ++set)
-            for (std::uint32_t v = 0; v < in; ++v) {
-                std::int64_t best = step(inner[v], b) + next[set];
-                for (std::uint32_t u = 0; u < in; ++u)
-                    if (set >> u & 1) best = std::min(best, step(inner[v], inner[u]) + grow[(set & ~(1u << u)) * in + u]);
-                grow[set * in + v] = std::min(best, impossible);
-            }
+        least[set] = best;
     }
-    for (std::uint32_t j = 0; j <= m; ++j) {
-        std::int64_t* within = &t.rest_within[j * sets];
-        std::copy(t.rest.begin() + static_cast<std::ptrdiff_t>(j * sets), t.rest.begin() + static_cast<std::ptrdiff_t>((j + 1) * sets), within);
-        for (std::uint32_t bit = 0; bit < in; ++bit)
-            for (std::uint32_t set = 0; set < sets; ++set)
-                if (set >> bit & 1) within[set] = std::min(within[set], within[set & ~(1u << bit)]);
-    }
-    return t;
+    return least;
 }
 
 }  // namespace polygon

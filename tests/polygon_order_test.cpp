@@ -566,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t
 
 TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
     harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
-                    {harness::program_side("areamax"), harness::program_side("areamax-without-pocket-tables")});
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")});
 }
 
 // Models of areamax-alt beyond the walk's reach: the table of best and worst
