@@ -349,12 +349,10 @@ std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const cro
         else inner.push_back(v);
     const std::size_t m = on_boundary.size();
     const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
-    std::vector<std::vector<std::int64_t>> floors;
-    for (std::size_t j = 0; j < m; ++j) floors.push_back(growing_pocket_floor(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
     const std::int64_t most = known_loss >= 0 ? known_loss : boundary.doubled_area;
     for (std::int64_t allowed = most / 2;; allowed = std::min(most, allowed + allowed / 2 + 1)) {
         std::vector<side_pockets> sides;
-        for (std::size_t j = 0; j < m; ++j) sides.push_back(find_pockets(q, table, inner, floors[j], on_boundary[j], on_boundary[(j + 1) % m], allowed));
+        for (std::size_t j = 0; j < m; ++j) sides.push_back(build_pockets(q, table, inner, on_boundary[j], on_boundary[(j + 1) % m], allowed));
         const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()));
         pocket_search s{q, sides, rest, on_boundary, number, boundary.doubled_area, allowed, drawn_path{table}};
         if (rest[all_inner] <= allowed) s.place(0, all_inner, 0);

@@ -31,120 +31,193 @@ struct side_pockets {
     std::vector<std::uint32_t> chain_points;
 };
 
-// Per inner point set, the least doubled area of an empty-triangle build of a
-// pocket on side a-b through a superset of it (`impossible` where none is):
-// a pocket still growing can take points and shrink by it, so only the least
-// over what it may become bounds it.
-inline std::vector<std::int64_t> growing_pocket_floor(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner,
-                                                      std::uint32_t a, std::uint32_t b) {
-    const auto in = static_cast<std::uint32_t>(inner.size());
-    const std::size_t sets = std::size_t{1} << in;
-    std::vector<std::int64_t> floor = introduction_floor(introductions(pts, inner, a, b), sets);
-    least_over_supersets(floor.data(), in);
-    return floor;
-}
-
-// The triangles a pocket on hull side a-b is cut into, over corner indices
-// (inner indices, then I for a and I + 1 for b). Each side of the pocket lies
-// in one triangle on its right (the pocket's inside), and two sides share one
-// only as an ear: a triangle of two consecutive sides. So the least empty
-// triangle on each side's right, summed, with consecutive sides paired where
-// their ear is an empty clockwise triangle and counted at its area, bounds the
-// pocket's area.
-struct side_triangles {
+// The triangles a pocket on hull side a-b can be cut into, over corner
+// indices (inner indices, then I for a and I + 1 for b): (u, w, v) holds the
+// doubled area of the triangle when it is clockwise and holds no other inner
+// point inside or on it, else `impossible`. A pocket's inside is on its
+// chain's right, so such a triangle can stand outside a pocket on its chain
+// side u-v and bring w in.
+struct empty_triangles {
     std::uint32_t corners = 0;
-    std::vector<std::int64_t> least;  // (from, to): on the side's right, any third corner
-    std::vector<std::int64_t> ears;   // (u, v, w): the triangle, when empty and clockwise
+    std::vector<std::int64_t> area;
 
-    std::int64_t at(std::uint32_t from, std::uint32_t to) const { return least[std::size_t{from} * corners + to]; }
-    std::int64_t ear(std::uint32_t u, std::uint32_t v, std::uint32_t w) const {
-        return ears[(std::size_t{u} * corners + v) * corners + w];
-    }
+    std::int64_t at(std::uint32_t u, std::uint32_t w, std::uint32_t v) const { return area[(std::size_t{u} * corners + w) * corners + v]; }
 };
 
-inline side_triangles least_side_triangles(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner, std::uint32_t a,
-                                           std::uint32_t b) {
+inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner, std::uint32_t a,
+                                            std::uint32_t b) {
     std::vector<std::uint32_t> corner = inner;
     corner.push_back(a), corner.push_back(b);
     const auto k = static_cast<std::uint32_t>(corner.size());
-    side_triangles t{k, std::vector<std::int64_t>(std::size_t{k} * k, impossible),
-                     std::vector<std::int64_t>(std::size_t{k} * k * k, impossible)};
+    empty_triangles t{k, std::vector<std::int64_t>(std::size_t{k} * k * k, impossible)};
     for (std::uint32_t u = 0; u < k; ++u)
-        for (std::uint32_t v = 0; v < k; ++v)
-            for (std::uint32_t w = 0; w < k; ++w) {
-                if (u == v || v == w || u == w) continue;
-                const std::int64_t turn = orientation(pts[corner[u]], pts[corner[v]], pts[corner[w]]);
+        for (std::uint32_t w = 0; w < k; ++w)
+            for (std::uint32_t v = 0; v < k; ++v) {
+                if (u == w || w == v || u == v) continue;
+                const std::int64_t turn = orientation(pts[corner[u]], pts[corner[w]], pts[corner[v]]);
                 if (turn >= 0) continue;
-                const std::vector<point> triangle{pts[corner[u]], pts[corner[v]], pts[corner[w]]};
+                const std::vector<point> triangle{pts[corner[u]], pts[corner[w]], pts[corner[v]]};
                 bool empty = true;
                 for (std::uint32_t r = 0; r < inner.size() && empty; ++r)
-                    if (r != u && r != v && r != w) empty = !inside_or_on(pts[inner[r]], triangle);
-                if (!empty) continue;
-                t.ears[(std::size_t{u} * k + v) * k + w] = -turn;
-                t.least[std::size_t{u} * k + v] = std::min(t.least[std::size_t{u} * k + v], -turn);
+                    if (r != u && r != w && r != v) empty = !inside_or_on(pts[inner[r]], triangle);
+                if (empty) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
             }
     return t;
 }
 
-// Lists every pocket on side a-b of doubled area at most `limit` whose chain
-// does not cross itself and which holds no other inner point inside or on it.
-// The chain runs from a through inner points to b; the polygon keeps its
-// interior on the left, so the pocket, a, chain, b, turns clockwise.
-struct pocket_finder {
+constexpr std::uint32_t none = ~std::uint32_t{0};
+
+// Whether sides a-b and c-d, sharing no end, have a point in common: as
+// `inter`, but sides on one line meet only where they overlap.
+inline bool meets(const point& a, const point& b, const point& c, const point& d) {
+    if (!inter(a, b, c, d)) return false;
+    if (orientation(a, b, c) != 0 || orientation(a, b, d) != 0) return true;
+    auto within = [](const point& p, const point& from, const point& to) {
+        return std::min(from, to) <= p && p <= std::max(from, to);  // on the line, (x, y) order is the order along it
+    };
+    return within(c, a, b) || within(d, a, b) || within(a, c, d);
+}
+
+// Whether d lies strictly inside the circle through a, b and c (not on one
+// line); exact where every coordinate difference is below 2^30.
+inline bool in_circle(const point& a, const point& b, const point& c, const point& d) {
+    __extension__ typedef __int128 wide;  // no pedantic warning
+    const wide ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
+    const wide det = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
+                     (cx * cx + cy * cy) * (ax * by - ay * bx);
+    return orientation(a, b, c) > 0 ? det > 0 : det < 0;
+}
+
+// Whether every coordinate difference is below 2^30, so `in_circle` is exact.
+inline bool circle_test_exact(const std::vector<point>& pts) {
+    std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
+    for (const point& p : pts) {
+        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    const std::int64_t below = std::int64_t{1} << 30;
+    return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
+}
+
+// Builds every pocket on side a-b of doubled area at most `limit` from the
+// hull side outward, one triangle at a time. A pocket cut into triangles is a
+// tree of them rooted at the hull side: each further triangle stands on a side
+// of the chain so far, outside the pocket, and brings in one new inner point.
+// So every state is itself a pocket, its area only grows, and the limit cuts
+// exactly. Sides are decided in chain order (kept, or built on), so each cut
+// into triangles is met once; a pocket cut in several ways is met once per
+// way, and the copies are dropped after.
+struct pocket_builder {
     const std::vector<point>& pts;
+    const crossing_table& table;
     const std::vector<std::uint32_t>& inner;  // the point of each inner index
-    const std::vector<std::int64_t>& floor;   // of the growing pocket, per set
-    const side_triangles& triangles;
+    const empty_triangles& triangles;
     std::uint32_t a, b;
     std::int64_t limit;
-    drawn_path chain;
+    bool delaunay;  // whether the circle test is exact for these coordinates
+    std::uint32_t in = static_cast<std::uint32_t>(inner.size());
+    std::vector<std::uint32_t> next = std::vector<std::uint32_t>(in + 2);  // per corner index, the next along the chain
+    std::vector<std::uint32_t> opposite = std::vector<std::uint32_t>(in + 2, none);  // of the chain side from each corner, in its triangle
+    std::vector<std::uint32_t> open{};  // corners whose chain side is still to decide, the next to decide last
+    std::vector<std::uint64_t> drawn = std::vector<std::uint64_t>(table.tabled() ? table.words : 0);  // the chain's sides
     side_pockets found{};
-    std::vector<point> corners{};  // scratch: the closed pocket
 
-    // `before`, `last`: the corner indices of the chain's last two points
-    // (b before a at the start). `upto_before`, `upto_last`: the bound over
-    // the hull side and the chain's sides up to the one ending at each.
-    void grow(std::uint32_t set, std::uint32_t before, std::uint32_t last, std::int64_t fan, std::int64_t upto_before,
-              std::int64_t upto_last) {
-        const std::uint32_t v = chain.back();
-        if (set != 0) close(set, fan + orientation(pts[a], pts[v], pts[b]));
-        for (std::uint32_t u = 0; u < inner.size(); ++u) {
-            const std::uint32_t wider = set | 1u << u;
-            if (wider == set || floor[wider] > limit) continue;
-            const std::int64_t upto_u = std::min(upto_last + triangles.at(last, u), upto_before + triangles.ear(before, last, u));
-            if (upto_u > limit || chain.crosses(inner[u])) continue;
-            chain.push(inner[u]);
-            grow(wider, last, u, fan + orientation(pts[a], pts[v], pts[inner[u]]), upto_last, upto_u);
-            chain.pop();
+    std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
+
+    void toggle(std::uint32_t u, std::uint32_t v) {
+        const std::size_t side = table.side(point_of(u), point_of(v));
+        drawn[side / 64] ^= crossing_table::bit(side);
+    }
+    // Whether side u-v would meet a side of the chain so far other than at a
+    // shared end. Sides the chain will replace may lie on one line with it
+    // and still stay apart, which `inter` counts as crossing; so the table
+    // only says where to look.
+    bool crosses(std::uint32_t u, std::uint32_t v) const {
+        if (table.tabled()) {
+            const std::uint64_t* row = &table.rows[table.side(point_of(u), point_of(v)) * table.words];
+            bool flagged = false;
+            for (std::size_t w = 0; w < table.words && !flagged; ++w) flagged = (row[w] & drawn[w]) != 0;
+            if (!flagged) return false;
         }
+        const point& p = pts[point_of(u)];
+        const point& q = pts[point_of(v)];
+        for (std::uint32_t c = in; c != in + 1; c = next[c])
+            if (meets(p, q, pts[point_of(c)], pts[point_of(next[c])])) return true;
+        return false;
     }
 
-    void close(std::uint32_t set, std::int64_t turned) {
-        const std::int64_t area = -turned;
-        if (area <= 0 || area > limit || chain.crosses(b)) return;
-        corners.clear();
-        for (std::size_t i = 0; i < chain.size(); ++i) corners.push_back(pts[chain[i]]);
-        corners.push_back(pts[b]);
-        for (std::uint32_t u = 0; u < inner.size(); ++u)
-            if (!(set >> u & 1) && inside_or_on(pts[inner[u]], corners)) return;
+    // Whether the triangle on side u-v with corner w would make that side a
+    // diagonal that fails the circle test with the triangle it belongs to,
+    // in a strictly convex four-corner piece: then the pocket is also met cut
+    // along the other diagonal. Cutting along such diagonals lowers the
+    // piece lifted onto a paraboloid, so it ends, and every pocket is met cut
+    // with no such diagonal, once where no four corners share a circle.
+    bool flips(std::uint32_t u, std::uint32_t v, std::uint32_t w) const {
+        if (!delaunay || opposite[u] == none) return false;
+        const point &pu = pts[point_of(u)], &pv = pts[point_of(v)], &pw = pts[point_of(w)], &pp = pts[point_of(opposite[u])];
+        const std::int64_t side_u = orientation(pw, pp, pu), side_v = orientation(pw, pp, pv);
+        const bool convex = (side_u < 0 && side_v > 0) || (side_u > 0 && side_v < 0);
+        return convex && in_circle(pu, pv, pp, pw);
+    }
+
+    void decide(std::uint32_t set, std::int64_t area) {
+        if (open.empty()) return record(set, area);
+        const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
+        open.pop_back();
+        decide(set, area);  // the side stays
+        for (std::uint32_t w = 0; w < in; ++w) {
+            if (set >> w & 1) continue;
+            const std::int64_t grown = area + triangles.at(u, w, v);
+            if (grown > limit || flips(u, v, w) || crosses(u, w) || crosses(w, v)) continue;
+            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
+            next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
+            open.push_back(w), open.push_back(u);
+            decide(set | 1u << w, grown);
+            open.pop_back(), open.pop_back();
+            next[u] = v, opposite[u] = was;
+            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
+        }
+        open.push_back(u);
+    }
+
+    void record(std::uint32_t set, std::int64_t area) {
+        if (set == 0) return;
         const auto first = static_cast<std::uint32_t>(found.chain_points.size());
-        for (std::size_t i = 1; i < chain.size(); ++i) found.chain_points.push_back(chain[i]);
-        found.pockets.push_back({area, set, first, static_cast<std::uint32_t>(chain.size() - 1)});
+        for (std::uint32_t c = next[in]; c != in + 1; c = next[c]) found.chain_points.push_back(inner[c]);
+        found.pockets.push_back({area, set, first, static_cast<std::uint32_t>(found.chain_points.size() - first)});
     }
 };
 
-inline side_pockets find_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
-                                 const std::vector<std::int64_t>& floor,
-                                 std::uint32_t a, std::uint32_t b, std::int64_t limit) {
-    const side_triangles triangles = least_side_triangles(pts, inner, a, b);
-    const auto in = static_cast<std::uint32_t>(inner.size());
-    pocket_finder f{pts, inner, floor, triangles, a, b, limit, drawn_path{table, {a}}};
-    f.found.pockets.push_back({});
-    const std::int64_t hull_side = triangles.at(in + 1, in);
-    if (hull_side <= limit) f.grow(0, in + 1, in, 0, 0, hull_side);
-    std::stable_sort(f.found.pockets.begin(), f.found.pockets.end(),
-                     [](const pocket_chain& x, const pocket_chain& y) { return x.area < y.area; });
-    return std::move(f.found);
+// The pockets as built, each once, smallest area first.
+inline side_pockets build_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
+                                  std::uint32_t a, std::uint32_t b, std::int64_t limit) {
+    const empty_triangles triangles = find_empty_triangles(pts, inner, a, b);
+    pocket_builder f{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts)};
+    const std::uint32_t in = f.in;
+    f.next[in] = in + 1;
+    if (table.tabled()) f.toggle(in, in + 1);
+    f.open.push_back(in);
+    f.decide(0, 0);
+    side_pockets& found = f.found;
+    const std::uint32_t* points = found.chain_points.data();
+    auto chain_before = [&](const pocket_chain& x, const pocket_chain& y) {
+        return std::lexicographical_compare(points + x.first, points + x.first + x.length, points + y.first, points + y.first + y.length);
+    };
+    std::sort(found.pockets.begin(), found.pockets.end(), [&](const pocket_chain& x, const pocket_chain& y) {
+        if (x.area != y.area) return x.area < y.area;
+        if (x.set != y.set) return x.set < y.set;
+        return chain_before(x, y);
+    });
+    side_pockets once;
+    once.pockets.push_back({});
+    for (std::size_t i = 0; i < found.pockets.size(); ++i) {
+        const pocket_chain& p = found.pockets[i];
+        if (i > 0 && p.area == found.pockets[i - 1].area && p.set == found.pockets[i - 1].set && !chain_before(found.pockets[i - 1], p))
+            continue;
+        once.pockets.push_back({p.area, p.set, static_cast<std::uint32_t>(once.chain_points.size()), p.length});
+        for (std::uint32_t k = 0; k < p.length; ++k) once.chain_points.push_back(found.chain_points[p.first + k]);
+    }
+    return once;
 }
 
 // `rest[j * sets + set]`: the least doubled area of pockets listed on sides
