@@ -1,27 +1,26 @@
 // Visiting order of all points whose closed polygon has no crossing or touching
 // sides and the largest area; the lexicographically first such order is printed.
 //
-// Method, for distinct points whose hull has an area: a search along the hull.
-// Every simple polygon meets the boundary points in their cyclic order, so
-// orders start at the first of them and run anticlockwise; the polygon's area is
-// the hull's minus the pockets its chains of inner points cut off, which bounds
-// every branch, as do the pocket tables (per hull side and set of inner
-// points, the least area of empty triangles bringing the set in, shared over
-// the sides; or, where they do not fit, the smallest sum still to come over
-// inner points visited, next boundary point and current point) and the area of
-// a quickly built polygon. Every side is tested with `inter` as it is added
-// (looked up in a bit set up to 64 points), so a crossing cuts the branch. The
-// answer is the smallest printed form over all cycles of the best area.
-// Otherwise (repeated positions, all on one line) a search over positions:
-// orders from point 1 in lexicographic order, each class of orders that only
-// swap points at one position met once, mirror orders skipped, cut by
-// crossings and by tables over the visits made at each position. Inputs whose
-// sums or orientations might wrap, or of more than 4096 points, keep the walk
-// over all n! orders. Tables, within 4 GiB (the searches run without them
-// beyond): about 8 (I + 3) (m + 1) 2^I bytes along the hull (I points inside,
-// m on it; 3^I m steps to build, so up to I = 17 or so), 8 (I + 1) m 2^I for
-// the fallback, and 2 P prod(c + 1) entries over P positions met c times.
-// Cost: exponential; uniform in a 10^6 square: 18 points in 1 s, 21 in 60 s (medians of seeds 1-5); convex: 4096 in 0.12 s; one inner point: 1000 in 0.11 s.
+// Method, for distinct points whose hull has an area: every simple polygon
+// meets the boundary points in their cyclic order, so it is the hull minus one
+// pocket per hull side, closed by a chain of inner points. Pockets are listed
+// per side, each built from the side outward one empty triangle at a time, up
+// to a largest area; the search then takes one listed pocket per side in turn,
+// cut by crossings and by the least sum of listed pockets that holds the
+// points left (see `search_pockets`). Where those tables do not fit, a search
+// along the hull point by point, cut by the hull's area minus the pockets
+// closed, by tables of the smallest sum still to come, and by the area of a
+// quickly built polygon. Otherwise (repeated positions, all on one line) a
+// search over positions: orders from point 1 in lexicographic order, each
+// class of orders that only swap points at one position met once, mirror
+// orders skipped, cut by crossings and by tables over the visits made at each
+// position. Inputs whose sums or orientations might wrap, or of more than 4096
+// points, keep the walk over all n! orders. Tables, within 4 GiB: the pocket
+// search 8 (2 m + 1) 2^I bytes (I points inside the hull, up to 22; m on it)
+// and 16 bytes per listed pocket plus 4 per chain point; the point-by-point
+// search 8 (I + 1) m 2^I; the search over positions 2 P prod(c + 1) entries
+// over P positions met c times.
+// Cost: exponential; uniform in a 10^6 square: 22 points in 1 s, 28 in 60 s (slowest of seeds 1-5); convex: 4096 in 0.12 s; one inner point: 1000 in 0.11 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -139,7 +138,7 @@ struct best_cycle {
     std::vector<std::uint32_t> order{};  // in input numbers, in printed form
     std::int64_t area = -1;              // none offered yet
 
-    void offer(const drawn_path& path, const std::vector<std::uint32_t>& number, std::int64_t sum) {
+    void offer(const std::vector<std::uint32_t>& path, const std::vector<std::uint32_t>& number, std::int64_t sum) {
         const std::int64_t a = sum < 0 ? -sum : sum;
         if (a < area) return;
         std::vector<std::uint32_t> printed(path.size());
@@ -227,7 +226,7 @@ struct hull_search {
         if (path.size() < pts.size()) {
             extend(nx);
         } else if (!path.crosses(0)) {
-            found.offer(path, number, nx.sum + term(pts[v], pts[0]));
+            found.offer(path.points, number, nx.sum + term(pts[v], pts[0]));
         }
         visited[v] = 0;
         path.pop();
@@ -247,26 +246,41 @@ struct hull_search {
     }
 };
 
-// The search over whole pockets, for distinct points whose hull has an area
-// and a qualifying polygon known, with its loss of area as `limit`: side by
-// side along the hull, one listed pocket per side, each chain drawn in turn
-// so that the path is the order itself and a crossing between pockets cuts.
-// A branch is cut when its pockets plus the least sum of listed pockets that
-// holds the points left on the sides left take more than the loss of the best
-// polygon met; ties stay, so the smallest printed form is kept.
+// The search over whole pockets, for distinct points whose hull has an area:
+// side by side along the hull, one listed pocket per side, each chain drawn
+// in turn, so that the path is the order itself. Chains lie inside the hull
+// but for their ends, so they never meet a hull side: only the sides of
+// chains drawn are tested for crossings, and the hull sides on a line with
+// more boundary points, where two of them count as crossing. A branch is cut when its pockets
+// plus the least sum of listed pockets that holds the points left on the
+// sides left lose more than `limit`, at first the loss of the best polygon
+// known, then of the best met; ties stay, so the smallest printed form is kept.
 struct pocket_search {
     const std::vector<point>& pts;
+    const crossing_table& table;
     const std::vector<side_pockets>& sides;
     const std::vector<std::int64_t>& rest;  // `least_pocket_sums` of `sides`
     const std::vector<std::uint32_t>& on_boundary;
+    const std::vector<char>& shares_line;  // per hull side: whether a neighbouring one lies on its line
     const std::vector<std::uint32_t>& number;
     std::int64_t hull_area;
     std::int64_t limit;
-    drawn_path path;
+    std::vector<std::uint32_t> path{0};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
     best_cycle found{};
 
     std::int64_t still_needed(std::size_t j, std::uint32_t left) const {
         return rest[j * (rest.size() / (sides.size() + 1)) + left];
+    }
+
+    // Draws the side from the path's end to v unless it crosses a chain side.
+    bool draw(std::uint32_t v) {
+        const std::uint32_t u = path.back();
+        for (const auto& [c, d] : chain_sides)
+            if (table.cross(u, v, c, d)) return false;
+        chain_sides.emplace_back(u, v);
+        path.push_back(v);
+        return true;
     }
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
@@ -279,25 +293,26 @@ struct pocket_search {
             const std::uint32_t after = left & ~p.set;
             if ((p.set & ~left) != 0 || spent + p.area + still_needed(j + 1, after) > limit) continue;
             std::size_t drawn = 0;
-            while (drawn < p.length && !path.crosses(side.chain_points[p.first + drawn])) path.push(side.chain_points[p.first + drawn++]);
-            if (drawn == p.length && !path.crosses(end)) {
-                if (j + 1 < m) {
-                    path.push(end);
-                    place(j + 1, after, spent + p.area);
-                    path.pop();
-                } else {
-                    close();
-                }
+            while (drawn < p.length && draw(side.chain_points[p.first + drawn])) ++drawn;
+            const bool tested = p.length > 0 || shares_line[j];
+            if (drawn == p.length && (tested ? draw(end) : (path.push_back(end), true))) {
+                if (j + 1 < m) place(j + 1, after, spent + p.area);
+                else close();
+                if (tested) chain_sides.pop_back();
+                path.pop_back();
             }
-            for (; drawn > 0; --drawn) path.pop();
+            for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
         }
     }
 
+    // The path has come back to point 0, which ends it.
     void close() {
+        path.pop_back();
         std::int64_t sum = 0;
         for (std::size_t i = 0; i < path.size(); ++i) sum += term(pts[path[i]], pts[path[i + 1 < path.size() ? i + 1 : 0]]);
         found.offer(path, number, sum);
         limit = std::min(limit, hull_area - found.area);
+        path.push_back(0);
     }
 };
 
@@ -337,10 +352,12 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
 
 // The search over whole pockets on points renumbered so that the first
 // boundary point comes first. Listing costs more the larger the pockets
-// allowed, so the loss allowed starts below what the quickly built polygon
-// loses (`known_loss`, or none) and grows until a polygon within it is met:
-// every pocket of a polygon that loses no more is listed, so that polygon's
-// loss is the least, and the order the smallest of that area.
+// allowed, so rounds list the pockets up to a largest area that grows, and
+// combine them within the loss of the best polygon known (at first the
+// quickly built one's, `known_loss`, or none). A polygon with a pocket past
+// the largest listed loses more than that largest, so once the best polygon
+// met loses no more than it, its loss is the least, every polygon of that
+// loss was met, and the order is the smallest of that area.
 std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
                                           const std::vector<std::uint32_t>& number, std::int64_t known_loss) {
     std::vector<std::uint32_t> inner, on_boundary(static_cast<std::size_t>(boundary.size));
@@ -349,14 +366,20 @@ std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const cro
         else inner.push_back(v);
     const std::size_t m = on_boundary.size();
     const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
-    const std::int64_t most = known_loss >= 0 ? known_loss : boundary.doubled_area;
-    for (std::int64_t allowed = most / 2;; allowed = std::min(most, allowed + allowed / 2 + 1)) {
+    std::vector<char> shares_line(m);
+    auto at = [&](std::size_t k) { return q[on_boundary[k % m]]; };
+    for (std::size_t j = 0; j < m; ++j)
+        shares_line[j] = orientation(at(j + m - 1), at(j), at(j + 1)) == 0 || orientation(at(j), at(j + 1), at(j + 2)) == 0;
+    std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
+    std::vector<std::uint32_t> best;
+    for (std::int64_t largest = loss / 4;; largest = std::min(loss, largest + largest / 2 + 1)) {
         std::vector<side_pockets> sides;
-        for (std::size_t j = 0; j < m; ++j) sides.push_back(build_pockets(q, table, inner, on_boundary[j], on_boundary[(j + 1) % m], allowed));
-        const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()));
-        pocket_search s{q, sides, rest, on_boundary, number, boundary.doubled_area, allowed, drawn_path{table}};
-        if (rest[all_inner] <= allowed) s.place(0, all_inner, 0);
-        if (s.found.area >= 0 || allowed >= boundary.doubled_area) return s.found.order;
+        for (std::size_t j = 0; j < m; ++j) sides.push_back(build_pockets(q, table, inner, on_boundary[j], on_boundary[(j + 1) % m], largest));
+        const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()), loss);
+        pocket_search s{q, table, sides, rest, on_boundary, shares_line, number, boundary.doubled_area, loss};
+        if (rest[all_inner] <= loss) s.place(0, all_inner, 0);
+        if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
+        if (loss <= largest) return best;
     }
 }
 

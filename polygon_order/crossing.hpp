@@ -73,6 +73,11 @@ struct crossing_table {
     // once orientations are exact.
     std::size_t side(std::uint32_t a, std::uint32_t b) const { return a < b ? std::size_t{a} * n + b : std::size_t{b} * n + a; }
     static std::uint64_t bit(std::size_t side) { return std::uint64_t{1} << (side % 64); }
+    // Whether side a-b crosses side c-d.
+    bool cross(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) const {
+        if (!tabled()) return inter(pts[a], pts[b], pts[c], pts[d]);
+        return (rows[side(a, b) * words + side(c, d) / 64] & bit(side(c, d))) != 0;
+    }
 };
 
 // The order being built, with the set of its first d sides for every d (only

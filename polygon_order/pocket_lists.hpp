@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -221,15 +222,18 @@ inline side_pockets build_pockets(const std::vector<point>& pts, const crossing_
 }
 
 // `rest[j * sets + set]`: the least doubled area of pockets listed on sides
-// j.. that hold exactly `set` between them, one pocket per side; crossings
-// between pockets are ignored, so it bounds what the sides can cost.
-inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pockets>& sides, std::uint32_t inner_count) {
+// j.. that hold exactly `set` between them, one pocket per side, or
+// `impossible` where that is more than `limit`; crossings between pockets are
+// ignored, so it bounds what the sides can cost. Side 0 gets only the entry of
+// all inner points, the one the search asks for.
+inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pockets>& sides, std::uint32_t inner_count, std::int64_t limit) {
     const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
     const auto full = static_cast<std::uint32_t>(sets - 1);
     std::vector<std::int64_t> rest((m + 1) * sets, impossible);
     rest[m * sets] = 0;
     std::vector<std::int64_t> least(sets);
-    for (std::size_t j = m; j-- > 0;) {
+    std::vector<std::uint32_t> coverable{0};  // the sets `next` holds within the limit
+    for (std::size_t j = m; j-- > 1;) {
         std::int64_t* here = &rest[j * sets];
         const std::int64_t* next = &rest[(j + 1) * sets];
         std::copy(next, next + sets, here);
@@ -237,14 +241,34 @@ inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pocket
         std::vector<std::uint32_t> distinct;
         for (const pocket_chain& p : sides[j].pockets)
             if (p.set != 0 && least[p.set] == impossible) least[p.set] = p.area, distinct.push_back(p.set);
-        for (std::uint32_t set : distinct) {
-            const std::uint32_t others = full & ~set;
-            for (std::uint32_t sub = others;; sub = (sub - 1) & others) {
-                here[set | sub] = std::min({here[set | sub], least[set] + next[sub], impossible});
-                if (sub == 0) break;
+        double by_subsets = 0;
+        for (std::uint32_t set : distinct) by_subsets += static_cast<double>(sets >> std::popcount(set));
+        auto offer = [&](std::uint32_t set, std::uint32_t sub) {
+            const std::int64_t sum = least[set] + next[sub];
+            if (sum <= limit && sum < here[set | sub]) here[set | sub] = sum;
+        };
+        if (by_subsets <= static_cast<double>(distinct.size()) * static_cast<double>(coverable.size())) {
+            for (std::uint32_t set : distinct) {
+                const std::uint32_t others = full & ~set;
+                // Subsets of `others` in increasing order, so both tables are read forward.
+                for (std::uint32_t sub = 0;; sub = ((sub | ~others) + 1) & others) {
+                    if (next[sub] != impossible) offer(set, sub);
+                    if (sub == others) break;
+                }
             }
+        } else {
+            for (std::uint32_t set : distinct)
+                for (std::uint32_t sub : coverable)
+                    if ((set & sub) == 0) offer(set, sub);
         }
+        coverable.clear();
+        for (std::uint32_t set = 0; set < sets; ++set)
+            if (here[set] != impossible) coverable.push_back(set);
     }
+    std::int64_t root = rest[sets + full];
+    for (const pocket_chain& p : sides[0].pockets)
+        if (rest[sets + (full & ~p.set)] != impossible) root = std::min(root, p.area + rest[sets + (full & ~p.set)]);
+    rest[full] = root <= limit ? root : impossible;
     return rest;
 }
 

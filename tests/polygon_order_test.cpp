@@ -342,7 +342,7 @@ std::string distinct_points(harness::rng& g, int size) {
     auto add = [&](wpt q) {
         if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
     };
-    const std::int64_t kind = harness::uniform(g, 0, 3);
+    const std::int64_t kind = harness::uniform(g, 0, 4);
     const std::int64_t r = harness::uniform(g, 3, 12);
     for (int tries = 0; static_cast<int>(p.size()) < size && tries < 1000; ++tries) {
         const wpt q{harness::uniform(g, kind == 1 ? 0 : -r, r), harness::uniform(g, -r, r)};
@@ -530,16 +530,18 @@ TEST(areamax, one_position_repeated_many_times) {
     });
 }
 
-// Distinct points with many inside the hull, for the pocket bounds: uniform
-// in a wide box, in a few tight clusters, mirror-symmetric (many polygons of
-// one area, so the tie-break decides), or distinct points of a small grid
-// (collinear points, sides through hull points).
+// Distinct points with many inside the hull, for the search over pockets:
+// uniform in a wide box, in a few tight clusters, mirror-symmetric (many
+// polygons of one area, so the tie-break decides), distinct points of a small
+// grid (collinear points, sides through hull points, four points on a
+// circle), or a box too wide for the exact circle test in x, so that pockets
+// cut into triangles in several ways are met more than once.
 std::string inner_heavy_points(harness::rng& g, int size) {
     std::vector<wpt> p;
     auto add = [&](wpt q) {
         if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
     };
-    const std::int64_t kind = harness::uniform(g, 0, 3);
+    const std::int64_t kind = harness::uniform(g, 0, 4);
     std::vector<wpt> centres;
     for (int i = 0; i < 3; ++i) centres.push_back({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
     for (int tries = 0; static_cast<int>(p.size()) < size && tries < 10000; ++tries) {
@@ -551,22 +553,57 @@ std::string inner_heavy_points(harness::rng& g, int size) {
         } else if (kind == 2) {
             const wpt q{harness::uniform(g, 0, 9), harness::uniform(g, -9, 9)};
             add(q), add({-q.x, q.y});
-        } else {
+        } else if (kind == 3) {
             add({harness::uniform(g, 0, 4), harness::uniform(g, 0, 4)});
+        } else {
+            add({harness::uniform(g, -(std::int64_t{1} << 31), std::int64_t{1} << 31), harness::uniform(g, -1000, 1000)});
         }
     }
     g.shuffle(p);
     return with_count(p);
 }
 
-// The pocket bounds cut only what cannot win: the same bytes as the search
-// cut by the completion tables alone, past the walk's reach.
-class pocket_bound_shard : public testing::TestWithParam<std::uint64_t> {};
-INSTANTIATE_TEST_SUITE_P(seeds, pocket_bound_shard, testing::Range<std::uint64_t>(0, 8));
+// Many points on the hull and a few inside: a convex arc of integer points
+// on a parabola closed by its chord, and up to six points inside it.
+std::string long_hull_points(harness::rng& g, int size) {
+    std::vector<wpt> p;
+    const int inside = size >= 9 ? std::min<int>(size / 3, 6) : 0;  // an arc of 6 or more has room inside
+    const std::int64_t half = size - inside;
+    for (std::int64_t x = -half / 2; x < half - half / 2; ++x) p.push_back({x, x * x});
+    const std::int64_t top = std::max(p.front().y, p.back().y);
+    while (static_cast<int>(p.size()) < size) {
+        const wpt q{harness::uniform(g, -half / 2, half / 2), harness::uniform(g, 1, top)};
+        if (q.y > q.x * q.x && q.y < top && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    }
+    g.shuffle(p);
+    return with_count(p);
+}
 
-TEST_P(pocket_bound_shard, same_bytes_as_the_search_without_them) {
+// The search over pockets misses no polygon of the best area: the same bytes
+// as the search along the hull point by point, past the walk's reach.
+class pocket_search_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, pocket_search_shard, testing::Range<std::uint64_t>(0, 8));
+
+TEST_P(pocket_search_shard, same_bytes_as_the_search_point_by_point) {
     harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
                     {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")});
+}
+
+TEST(areamax, long_hulls_with_few_points_inside_as_the_search_point_by_point) {
+    harness::stress({.seed = 193, .iterations = 60, .max_size = 40}, long_hull_points,
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")});
+}
+
+// Points on one line, as the search point by point orders them. Pockets are
+// built side by side, and a side to be replaced later may lie on one line
+// with a new one without meeting it (the chain up x = 2). Two hull sides on
+// one line count as crossing even when apart (y = 0 has four points, so the
+// polygon that keeps (0,0)-(1,0) and (3,0)-(4,0) and loses least is out).
+TEST(areamax, points_on_one_line_in_pockets_and_on_the_hull) {
+    harness::check_table("areamax", {
+        {"chain up x = 2", "10\n3 0\n3 4\n1 0\n2 4\n2 2\n0 1\n1 1\n2 3\n2 1\n4 1\n", "Yes\n1 3 6 4 7 8 5 9 2 10 \n"},
+        {"four on y = 0", "11\n2 2\n0 1\n3 0\n4 1\n3 3\n1 1\n1 0\n0 2\n0 4\n0 0\n4 0\n", "Yes\n1 3 7 10 6 2 8 9 5 4 11 \n"},
+    });
 }
 
 // Models of areamax-alt beyond the walk's reach: the table of best and worst
