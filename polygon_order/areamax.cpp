@@ -16,11 +16,11 @@
 // orders skipped, cut by crossings and by tables over the visits made at each
 // position. Inputs whose sums or orientations might wrap, or of more than 4096
 // points, keep the walk over all n! orders. Tables, within 4 GiB: the pocket
-// search 8 (2 m + 1) 2^I bytes (I points inside the hull, up to 22; m on it)
-// and 16 bytes per listed pocket plus 4 per chain point; the point-by-point
+// search about 8 (m + 2) 2^I bytes (I points inside the hull, up to 22; m on
+// it) and up to 48 bytes per listed pocket and 8 per chain point; the point-by-point
 // search 8 (I + 1) m 2^I; the search over positions 2 P prod(c + 1) entries
 // over P positions met c times.
-// Cost: exponential; uniform in a 10^6 square: 22 points in 1 s, 28 in 60 s (slowest of seeds 1-5); convex: 4096 in 0.12 s; one inner point: 1000 in 0.11 s.
+// Cost: exponential; uniform in a 10^6 square, slowest of seeds 1-5: 25 points in 1.5 s, 28 in 60 s (medians: 28 in 3 s, 30 in 20 s); convex: 4096 in 0.12 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
