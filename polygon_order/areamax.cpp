@@ -20,7 +20,7 @@
 // it) and up to 48 bytes per listed pocket and 8 per chain point; the point-by-point
 // search 8 (I + 1) m 2^I; the search over positions 2 P prod(c + 1) entries
 // over P positions met c times.
-// Cost: exponential; uniform in a 10^6 square, slowest of seeds 1-5: 25 points in 1.5 s, 28 in 60 s (medians: 28 in 3 s, 30 in 20 s); convex: 4096 in 0.12 s.
+// Cost: exponential; uniform in a 10^6 square, slowest of seeds 1-5: 25 points in 1.2 s, 28 in 31 s (medians: 28 in 2.3 s, 30 in 13 s); convex: 4096 in 0.12 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -350,6 +350,14 @@ std::vector<std::uint32_t> exhaustive(const points_read& p) {
     return best_order;
 }
 
+// The largest pocket area the next round lists: half as large again, or at
+// once the loss of the best polygon known when that is near (a round below
+// it concludes only if it meets a better polygon).
+std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
+    const std::int64_t grown = largest + largest / 2 + 1;
+    return grown >= loss - loss / 5 ? loss : grown;
+}
+
 // The search over whole pockets on points renumbered so that the first
 // boundary point comes first. Listing costs more the larger the pockets
 // allowed, so rounds list the pockets up to a largest area that grows, and
@@ -372,7 +380,7 @@ std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const cro
         shares_line[j] = orientation(at(j + m - 1), at(j), at(j + 1)) == 0 || orientation(at(j), at(j + 1), at(j + 2)) == 0;
     std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
     std::vector<std::uint32_t> best;
-    for (std::int64_t largest = loss / 4;; largest = std::min(loss, largest + largest / 2 + 1)) {
+    for (std::int64_t largest = loss / 4;; largest = next_largest(largest, loss)) {
         std::vector<side_pockets> sides;
         for (std::size_t j = 0; j < m; ++j) sides.push_back(build_pockets(q, table, inner, on_boundary[j], on_boundary[(j + 1) % m], largest));
         const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()), loss);
