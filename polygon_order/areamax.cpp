@@ -20,7 +20,7 @@
 // it) and up to 48 bytes per listed pocket and 8 per chain point; the point-by-point
 // search 8 (I + 1) m 2^I; the search over positions 2 P prod(c + 1) entries
 // over P positions met c times.
-// Cost: exponential; uniform in a 10^6 square, slowest of seeds 1-5: 25 points in 1.2 s, 28 in 31 s (medians: 28 in 2.3 s, 30 in 13 s); convex: 4096 in 0.12 s.
+// Cost: exponential; scattered in a box of side 2001: 28 points in 1 s, 31 in 60 s; uniform in a 10^6 square, slowest of seeds 1-5: 25 in 1.2 s, 28 in 31 s (medians: 28 in 2.3 s, 30 in 13 s); convex: 4096 in 0.12 s.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
