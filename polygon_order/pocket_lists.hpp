@@ -1,7 +1,7 @@
 // Pockets found one hull side at a time. A simple polygon through all points is
 // the hull minus one pocket per hull side, and a pocket of a polygon at least
-// as large as some known one has at most the known loss of area. So every
-// pocket within that loss is listed per side, once, and the search combines
+// as large as some known one has at most the known loss of area. So pockets
+// up to a largest area are listed per side, each once, and the search combines
 // whole pockets: it never builds the same pocket again for each way the
 // earlier sides were filled, and its bound is the least sum of real pockets.
 #pragma once
