@@ -319,6 +319,11 @@ struct pocket_search {
 // Pockets are listed where their sets fit a table per side of 2^I entries
 // (I inner points).
 constexpr std::uint64_t largest_listed_inner = 22;
+#ifdef AREAMAX_WITHOUT_POCKETS
+constexpr bool pockets_searched = false;  // the model the tests hold the search over pockets to
+#else
+constexpr bool pockets_searched = true;
+#endif
 
 // The searches go one level deeper per point: past this many the walk runs.
 constexpr std::uint32_t largest_searched = 4096;
@@ -391,8 +396,8 @@ std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const cro
     }
 }
 
-// Whether the pocket floors and sums over the sets of I inner points fit, for
-// m boundary points.
+// Whether the sums over the sets of I inner points fit, with room for the
+// scratch tables, for m boundary points.
 bool pocket_lists_fit(std::uint64_t inner, std::uint64_t boundary) {
     return inner >= 2 && inner <= largest_listed_inner && (2 * boundary + 1) * (std::uint64_t{8} << inner) <= table_budget;
 }
@@ -419,11 +424,7 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const crossing_table table(q);
     const std::uint64_t n = pts.size();
     const std::int64_t floor = (n - found.corners.size() + 1) * n * n <= quick_budget ? quick_polygon_area(pts, found) : -1;
-#ifdef AREAMAX_WITHOUT_POCKETS
-    const bool with_pockets = false && pocket_lists_fit(inner, sides);  // the model the tests hold the search over pockets to
-#else
-    const bool with_pockets = pocket_lists_fit(inner, sides);
-#endif
+    const bool with_pockets = pockets_searched && pocket_lists_fit(inner, sides);
     if (with_pockets) {
         order = search_pockets(q, table, boundary, number, floor >= 0 ? boundary.doubled_area - floor : -1);
         return true;

@@ -30,16 +30,25 @@ inline bool inter(point a, point b, point c, point d) {
     return true;
 }
 
+struct box {
+    std::int64_t min_x, max_x, min_y, max_y;
+};
+
+inline box bounding_box(const std::vector<point>& pts) {
+    box b{pts[0].x, pts[0].x, pts[0].y, pts[0].y};
+    for (const point& p : pts) {
+        b.min_x = std::min(b.min_x, p.x), b.max_x = std::max(b.max_x, p.x);
+        b.min_y = std::min(b.min_y, p.y), b.max_y = std::max(b.max_y, p.y);
+    }
+    return b;
+}
+
 // Whether every orientation is exact and every sum of up to max(32, n) of them
 // stays within a quarter of the 64-bit range, so that `inter` is the geometric
 // test (an order and its reversal get the same verdict) and the pocket areas
 // and the bounds made from them never wrap.
 inline bool orientations_exact(const std::vector<point>& pts) {
-    std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
-    for (const point& p : pts) {
-        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
-        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
-    }
+    const auto [min_x, max_x, min_y, max_y] = bounding_box(pts);
     const auto terms = static_cast<std::int64_t>(std::max<std::size_t>(32, pts.size()));
     std::int64_t dx = 0, dy = 0, product = 0;
     return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&

@@ -115,7 +115,8 @@ inline bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint
 
 // The doubled area of some qualifying order, found quickly: the hull corners,
 // each other point put in where it costs least, then each taken out and put
-// back in its best place; -1 when that gets stuck.
+// back in its best place, in passes until one gains nothing (each move taken
+// gains area, so that ends); -1 when that gets stuck.
 inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_boundary& boundary) {
     std::vector<std::uint32_t> cycle = boundary.corners;
     if (cycle.empty()) return -1;

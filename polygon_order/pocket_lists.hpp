@@ -91,11 +91,7 @@ inline bool in_circle(const point& a, const point& b, const point& c, const poin
 
 // Whether every coordinate difference is below 2^30, so `in_circle` is exact.
 inline bool circle_test_exact(const std::vector<point>& pts) {
-    std::int64_t min_x = pts[0].x, max_x = min_x, min_y = pts[0].y, max_y = min_y;
-    for (const point& p : pts) {
-        min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
-        min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
-    }
+    const auto [min_x, max_x, min_y, max_y] = bounding_box(pts);
     const std::int64_t below = std::int64_t{1} << 30;
     return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
 }

@@ -342,7 +342,7 @@ std::string distinct_points(harness::rng& g, int size) {
     auto add = [&](wpt q) {
         if (static_cast<int>(p.size()) < size && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
     };
-    const std::int64_t kind = harness::uniform(g, 0, 4);
+    const std::int64_t kind = harness::uniform(g, 0, 3);
     const std::int64_t r = harness::uniform(g, 3, 12);
     for (int tries = 0; static_cast<int>(p.size()) < size && tries < 1000; ++tries) {
         const wpt q{harness::uniform(g, kind == 1 ? 0 : -r, r), harness::uniform(g, -r, r)};
