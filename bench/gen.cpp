@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "int128.hpp"
 #include "io.hpp"
 #include "seeded.hpp"
 #include "suite_programs.hpp"
@@ -28,7 +29,7 @@ namespace {
 
 using u64 = std::uint64_t;
 using i64 = std::int64_t;
-__extension__ typedef unsigned __int128 u128;  // no pedantic warning
+using int128::u128;
 
 using seeded::rng;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hash_mix.hpp"
+#include "int128.hpp"
 
 namespace seeded {
 
@@ -26,8 +27,7 @@ struct rng {
     }
     // Uniform in 0..n-1 (0 when n is 0), by the high half of a 128-bit product.
     std::uint64_t below(std::uint64_t n) {
-        __extension__ typedef unsigned __int128 u128;  // no pedantic warning
-        return n == 0 ? 0 : static_cast<std::uint64_t>((static_cast<u128>(next()) * n) >> 64);
+        return n == 0 ? 0 : int128::high_half(next(), n);
     }
     // Uniform in lo..hi, both included.
     std::int64_t range(std::int64_t lo, std::int64_t hi) {

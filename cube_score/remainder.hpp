@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "int128.hpp"
+
 namespace cube {
 
 class remainder_by {
@@ -26,8 +28,7 @@ public:
     std::uint64_t divisor() const { return divisor_; }
 
     std::uint64_t of(std::uint64_t x) const {
-        __extension__ typedef unsigned __int128 u128;  // no pedantic warning
-        const auto estimate = static_cast<std::uint64_t>((static_cast<u128>(x) * reciprocal_) >> 64);
+        const std::uint64_t estimate = int128::high_half(x, reciprocal_);
         const std::uint64_t r = x - estimate * divisor_;
         return r >= divisor_ ? r - divisor_ : r;
     }
