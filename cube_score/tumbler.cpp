@@ -1,7 +1,9 @@
 // Does the running score of the rolled cube ever equal each query value?
 // The motion of (orientation, heading) is periodic, so one period of totals
 // answers every query by a remainder test.
-// Cost: at most 96 rolls, then a remainder by multiplication and one or two probes per query; about 2 KiB, any number of queries, about 6 * 10^7 a second.
+// Cost: at most 96 rolls, then a remainder by multiplication and one or two
+//   probes per query; about 2 KiB, any number of queries, about 6 * 10^7 a
+//   second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,15 +19,13 @@ namespace {
 using cube::move_toward;
 using cube::orientation;
 
-// (orientation, heading) takes at most 24 * 4 values.
-constexpr std::size_t max_period = 96;
-
 // The residues of one period, in an open-addressing table: a query is one or
 // two probes instead of a scan of up to 97 values.
 struct residue_set {
     // 256 slots: a power of two above 2 * (max_period + 1).
     static constexpr unsigned slot_bits = 8;
     static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+    static_assert(slots > 2 * (cube::max_period + 1));
     std::array<std::uint64_t, slots> value{};
     std::array<bool, slots> used{};
 
@@ -48,39 +48,30 @@ struct score_period {
     // Remainders by the total gained over one period; with a total of 0 the
     // score never moves past the recorded totals, so those are kept as they are.
     cube::remainder_by cycle;
-    // Totals after period_start..t rolls, so reduced.
+    // Totals after 0..period rolls, so reduced.
     residue_set residues;
 };
 
-// Rolls until (face on top, face on south side, heading) repeats.
+// Rolls until (orientation, heading) is back at the start. No roll comes
+// before the period (cube_roll.hpp), so the totals reached are those of one
+// period plus whole cycles: what the remainder test asks.
 score_period find_period(const orientation& faces) {
-    // Roll count at which each state was first met, -1 while unmet.
-    std::array<std::array<std::array<std::int32_t, 4>, 6>, 6> seen;
-    for (auto& by_south : seen)
-        for (auto& by_heading : by_south) by_heading.fill(-1);
-    orientation o{0, 1, 2, 3, 4, 5};  // face index at each position
+    const orientation start{0, 1, 2, 3, 4, 5};  // face index at each position
+    orientation o = start;
     std::uint32_t h = 0;
-    std::int32_t t = 0, period_start = 0;
+    std::size_t t = 0;
     std::uint64_t total = 0;
     // Totals after 0..t rolls; exact, since a period may sum to about 96 * 2^32.
-    std::array<std::uint64_t, max_period + 1> totals{};
-    for (;;) {
-        std::int32_t& e = seen[o[0]][o[1]][h];
-        if (e != -1) {
-            period_start = e;
-            break;
-        }
-        e = t;
+    std::array<std::uint64_t, cube::max_period + 1> totals{};
+    do {
         const std::uint32_t v = faces[o[5]];
         total += v;
-        ++t;
-        totals[static_cast<std::size_t>(t)] = total;
+        totals[++t] = total;
         h = (h + v) & 3u;
         o = move_toward(o, h);
-    }
-    const auto first = static_cast<std::size_t>(period_start), last = static_cast<std::size_t>(t);
-    score_period p{cube::remainder_by(totals[last] - totals[first]), {}};
-    for (std::size_t i = first; i <= last; ++i) p.residues.insert(p.cycle.of(totals[i]));
+    } while (h != 0 || o != start);
+    score_period p{cube::remainder_by(totals[t]), {}};
+    for (std::size_t i = 0; i <= t; ++i) p.residues.insert(p.cycle.of(totals[i]));
     return p;
 }
 

@@ -3,7 +3,8 @@
 // Past a fixed number of remembered scores the motion's period steps a query
 // back into the remembered range instead, so memory stays bounded however
 // large the queries are.
-// Cost: one roll and one insertion per score up to 2^16 scores, then O(1) per query; at most 1.5 MiB, any query value, about 2 * 10^7 queries a second.
+// Cost: one roll and one insertion per score up to 2^16 scores, then O(1) per
+//   query; at most 1.5 MiB, any query value, about 2 * 10^7 queries a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +18,9 @@
 
 namespace {
 
+using cube::max_period;
 using cube::move_toward;
 using cube::orientation;
-
-// (orientation, heading) takes at most 24 * 4 values and every state has one
-// predecessor, so the motion returns to its start within this many rolls.
-constexpr std::uint32_t max_period = 96;
 
 // Scores remembered at most. Far above 2 * max_period, so once it is reached
 // the score has passed two whole periods (see step_back); small enough that
