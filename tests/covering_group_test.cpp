@@ -1,6 +1,7 @@
 // The covering programs nightfall and nightfall-alt: tables of small games
-// (the worked game, lost and regained credits, input outside the guarantees)
-// and of many candidates and rounds; seeded stress of both programs against
+// (the worked game and others run by both, with each program's answer side by
+// side; lost and regained credits; input outside the guarantees) and of many
+// candidates and rounds; seeded stress of both programs against
 // naive models that credit by each program's rule and try every subset, and
 // against each other where both rules credit alike; and the shared cover
 // search in process, its plain and AVX2 builds against every subset.
@@ -12,8 +13,10 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <source_location>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,17 +113,49 @@ std::vector<harness::io_case> large_limit_cases() {
     };
 }
 
+// One game and each program's answer to it: the two rules of crediting side
+// by side.
+struct both_rules_case {
+    both_rules_case(std::string_view name_, std::string_view input_, std::string_view named_by_leaver_,
+                    std::string_view naming_leaver_, std::source_location where_ = std::source_location::current())
+        : name(name_), input(input_), named_by_leaver(named_by_leaver_), naming_leaver(naming_leaver_), where(where_) {}
+    std::string name, input;
+    std::string named_by_leaver;  // nightfall: credited to those the leaving player names
+    std::string naming_leaver;    // nightfall-alt: credited to stayers that name the leaving player
+    std::source_location where;
+};
+
+TEST(nightfall, same_games_by_both_rules) {
+    const std::vector<both_rules_case> cases = {
+        // name, input, nightfall, nightfall-alt
+        {"worked game: player 4 holds both rounds by one rule, player 1 by the other",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 3\n3 1 4\n4 1 1\n3\n", "1\n", "1\n"},
+        {"worked game, player 1 lists 4 in round 1: nobody names the leaver back",
+         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 4\n3 1 4\n4 1 1\n3\n", "1\n", "1000\n"},
+        {"no rounds: the empty group, or one player", "4 0\n", "0\n", "1\n"},
+        {"no players, no rounds", "0 0", "0\n", "1000\n"},
+        {"negative M: no rounds", "3 -2\n", "0\n", "1\n"},
+        {"same player leaves twice, second list missing", "2 2\n1 1 2\n2 1 1\n1\n2 1 1\n1\n", "1000\n", "1\n"},
+        {"leaving player names only itself", "2 1\n1 0\n2 1 2\n2\n", "1000\n", "1000\n"},
+        {"every player leaves", "2 2\n1 1 2\n2 1 1\n1\n2 1 2\n2\n", "1000\n", "1000\n"},
+        {"more rounds than players", "1 2\n1 0\n1\n1\n", "1000\n", "1000\n"},
+        {"leaving player at the lowest value", "2 1\n1 1 2\n2 1 1\n-2147483648\n", "1000\n", "1000\n"},
+        {"negative N with rounds", "-3 2\n5\n7\n", "1000\n", "1000\n"},
+        {"input ends inside a round", "4 2\n1 2 2 3\n2 1 4\n", "1000\n", "1000\n"},
+    };
+    std::vector<harness::io_case> by_leaver, by_naming;
+    for (const both_rules_case& c : cases) {
+        by_leaver.emplace_back(c.name, c.input, c.named_by_leaver, c.where);
+        by_naming.emplace_back(c.name, c.input, c.naming_leaver, c.where);
+    }
+    harness::check_table("nightfall", by_leaver);
+    harness::check_table("nightfall-alt", by_naming);
+}
+
 TEST(nightfall, table) {
     harness::check_table("nightfall", {
-        {"no rounds", "4 0\n", "0\n"},
-        {"no players, no rounds", "0 0", "0\n"},
-        {"worked game: player 4 holds both rounds",
-         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 3\n3 1 4\n4 1 1\n3\n", "1\n"},
-        {"worked game, player 1 lists 4 in round 1",
-         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 4\n3 1 4\n4 1 1\n3\n", "1\n"},
         {"leaving player with an empty list", "2 1\n1 1 2\n2 0\n2\n", "1000\n"},
         {"leaving player without a report line", "2 1\n1 1 2\n1 1 2\n2\n", "1000\n"},
-        {"leaving player names only itself", "2 1\n1 0\n2 1 2\n2\n", "1000\n"},
         {"two rounds, disjoint holders", "4 2\n1 1 3\n2 0\n3 0\n4 0\n1\n2 1 4\n3 0\n4 0\n2\n", "2\n"},
         {"two rounds, one holder", "4 2\n1 1 3\n2 0\n3 0\n4 0\n1\n2 1 3\n3 0\n4 0\n2\n", "1\n"},
         {"leaving loses earlier credit", "3 2\n1 1 2\n2 0\n3 0\n1\n2 1 3\n3 0\n2\n", "1000\n"},
@@ -128,9 +163,6 @@ TEST(nightfall, table) {
         {"second line appends (first part matters)", "4 2\n1 1 2\n2 0\n1 1 3\n3 0\n1\n2 0\n3 0\n4 1 2\n4\n", "1\n"},
         {"second line appends (second part matters)", "4 2\n1 1 2\n2 0\n1 1 3\n3 0\n1\n2 0\n3 0\n4 1 3\n4\n", "1\n"},
         {"a player that left re-enters when named", "3 2\n1 0\n2 2 1 3\n3 0\n2\n1 0\n3 1 2\n3\n", "2\n"},
-        {"every player leaves", "2 2\n1 1 2\n2 1 1\n1\n2 1 2\n2\n", "1000\n"},
-        {"same player leaves twice, second list missing", "2 2\n1 1 2\n2 1 1\n1\n2 1 1\n1\n", "1000\n"},
-        {"more rounds than players", "1 2\n1 0\n1\n1\n", "1000\n"},
         {"non-positive list length reads no names", "3 1\n1 -4\n2 0\n3 1 1\n3\n", "1\n"},
         {"nothing read after the last leaving player", "2 1\n1 1 2\n2 0\n1\nrubbish", "1\n"},
         {"line breaks carry no meaning", "2 1 1 1 2 2 0 1", "1\n"},
@@ -139,26 +171,14 @@ TEST(nightfall, table) {
         {"names out of range are skipped", "3 1\n1 4 0 4 -2147483648 2\n2 0\n3 0\n1\n", "1\n"},
         {"only names out of range", "2 1\n1 2 0 3\n2 0\n1\n", "1000\n"},
         {"leaving player above N", "2 1\n1 1 2\n2 1 1\n3\n", "1000\n"},
-        {"leaving player at the lowest value", "2 1\n1 1 2\n2 1 1\n-2147483648\n", "1000\n"},
-        {"negative N: no players", "-3 2\n5\n7\n", "1000\n"},
-        {"negative M: no rounds", "3 -2\n", "0\n"},
-        {"input ends inside a round", "4 2\n1 2 2 3\n2 1 4\n", "1000\n"},
         {"unreadable token inside a round", "2 1\n1 1 x\n2 0\n1\n", "1000\n"},
     });
 }
 
 TEST(nightfall_alt, table) {
     harness::check_table("nightfall-alt", {
-        {"no rounds: one player suffices", "4 0\n", "1\n"},
-        {"no players, no rounds", "0 0", "1000\n"},
         {"negative N, no rounds", "-1 0", "1000\n"},
-        {"negative M: no rounds", "3 -2\n", "1\n"},
-        {"worked game: player 1 holds both rounds",
-         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 3\n3 1 4\n4 1 1\n3\n", "1\n"},
-        {"worked game, player 1 lists 4 in round 1",
-         "4 2\n1 2 2 3\n2 1 4\n3 1 2\n4 1 2\n2\n1 1 4\n3 1 4\n4 1 1\n3\n", "1000\n"},
         {"nobody names the leaving player", "2 1\n1 0\n2 1 1\n2\n", "1000\n"},
-        {"leaving player names only itself", "2 1\n1 0\n2 1 2\n2\n", "1000\n"},
         {"survivor names the leaver in its only line", "2 1\n1 1 2\n2 0\n2\n", "1\n"},
         {"second line appends (first part matters)", "3 1\n1 1 2\n1 1 3\n2 0\n2\n", "1\n"},
         {"second line appends (second part matters)", "3 1\n1 1 3\n1 1 2\n2 0\n2\n", "1\n"},
@@ -167,17 +187,11 @@ TEST(nightfall_alt, table) {
         {"duplicate names count once", "3 2\n1 0\n2 0\n3 2 1 1\n1\n2 0\n3 2 2 2\n2\n", "1\n"},
         {"a player that left is never a candidate", "3 2\n1 0\n2 1 3\n3 0\n3\n1 1 2\n2 0\n2\n", "1000\n"},
         {"a player that left is never a candidate, other holder", "3 2\n1 1 3\n2 1 3\n3 0\n3\n1 1 2\n2 0\n2\n", "1\n"},
-        {"every player leaves", "2 2\n1 1 2\n2 1 1\n1\n2 1 2\n2\n", "1000\n"},
-        {"same player leaves twice: the other one is a candidate", "2 2\n1 1 2\n2 1 1\n1\n2 1 1\n1\n", "1\n"},
-        {"more rounds than players", "1 2\n1 0\n1\n1\n", "1000\n"},
         {"nothing read after the last leaving player", "2 1\n1 1 2\n2 0\n2\nrubbish", "1\n"},
         {"reporter 0: its list is dropped", "2 1\n0 2 2 2\n1 1 2\n2\n", "1\n"},
         {"reporters out of range hold nothing", "2 1\n3 1 2\n-2147483648 1 2\n2\n", "1000\n"},
         {"names out of range are skipped", "3 1\n1 3 0 -2147483648 2\n2 0\n3 1 4\n2\n", "1\n"},
         {"leaving player out of range", "2 1\n1 1 3\n2 1 3\n3\n", "1000\n"},
-        {"leaving player at the lowest value", "2 1\n1 1 2\n2 1 1\n-2147483648\n", "1000\n"},
-        {"negative N with rounds", "-3 2\n5\n7\n", "1000\n"},
-        {"input ends inside a round", "4 2\n1 2 2 3\n2 1 4\n", "1000\n"},
     });
 }
 
