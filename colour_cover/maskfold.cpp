@@ -26,7 +26,10 @@
 // neighbour lists; only other edge lists are walked, since there the walk
 // decides which edges count. Large arrays are handed from stage to stage.
 //
-// Cost: O(n + m 2^R) for R colours left after the forced subtree (R <= K) and m vertices other than leaves folded in threes or more, at most 28 bytes per vertex plus 4 KiB per live row whatever K and the depth; m 2^R up to about 2 * 10^9 a second with AVX2.
+// Cost: O(n + m 2^R) for R colours left after the forced subtree (R <= K) and
+//   m vertices other than leaves folded in threes or more; at most 28 bytes
+//   per vertex plus 4 KiB per live row, whatever K and the depth; m 2^R up to
+//   about 2 * 10^9 a second with AVX2.
 #include <bit>
 #include <cstddef>
 #include <cstdint>

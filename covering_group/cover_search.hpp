@@ -13,6 +13,11 @@
 // Splitting the rounds into independent groups and remembering uncovered
 // sets already searched were tried and left out: on random games of 50 to 60
 // candidates neither a split nor a repeated set came up often enough to pay.
+// Cost: exponential in the candidates left after the reduction; a node costs
+//   O(candidates x round words + rounds x candidate words + holder entries),
+//   a reduction pass O(candidates^2 x round words + rounds^2 x candidate
+//   words); (candidates + 2) frames of (rounds + candidates) bits. The dual's
+//   fixed point holds up to 2^31 rounds.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 // Reading a game of the covering programs and crediting its rounds, by
 // either program's rule. The reading is one template over the input stream
 // type so that the benchmark's tools read games exactly as the programs do.
+// Cost: linear in the tokens read, plus an ordered-map look-up per credit by
+//   the leaver's rule or one sort of all credits by the other; one round's
+//   report lines and the credits in memory. Counts are 32-bit signed tokens.
 #pragma once
 
 #include <algorithm>

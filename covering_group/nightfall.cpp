@@ -2,7 +2,8 @@
 // round of the game. A round is credited to each player named in the report
 // list of the player who leaves in that round; a player that leaves loses all
 // credits gathered so far and can re-enter when a later leaving player names it.
-// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 54 candidates, 360 rounds, 5 holders each: under 1 s.
+// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates)
+//   bits; 54 candidates, 360 rounds, 5 holders each: under 1 s.
 #include <cstdint>
 #include <utility>
 

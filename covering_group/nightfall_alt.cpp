@@ -2,7 +2,8 @@
 // whose credited rounds cover every round of the game. Here a round is
 // credited to each player that never leaves and whose own report list in that
 // round names the player who leaves in it.
-// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates) bits; 54 candidates, 360 rounds, 5 holders each: under 1 s.
+// Cost: exponential in the candidates; (candidates + 2) x (rounds + candidates)
+//   bits; 54 candidates, 360 rounds, 5 holders each: under 1 s.
 #include <cstdint>
 #include <utility>
 

@@ -21,6 +21,11 @@
 //
 // Amounts are 32-bit unsigned here; pourer passes its signed amounts as their
 // bit patterns, which the encoding keeps.
+//
+// Cost: O(1) per code encoded, decoded or counted (sparse: a few probes, and
+//   one shard of 1/32 of a code's counts copied when it grows); dense 4 bytes
+//   per code of each amount held, at most `dense_limit` (1 GiB); sparse about
+//   11 bytes per count set. Any 32-bit amounts.
 #pragma once
 
 #include <array>

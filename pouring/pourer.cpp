@@ -4,7 +4,9 @@
 // assignments of the targets. A triple reached by a pour has a vessel empty or
 // full, so it has one place in a compact count table (pour_states.hpp); the
 // start, whose count is 0, needs none.
-// Cost: O(total + R) for R reachable triples, 16 bytes per unit of capacity of vessels 1 and 2 up to totals of 22 million, else about 11 per triple; about 13 million triples a second.
+// Cost: O(total + R) for R reachable triples, 16 bytes per unit of capacity of
+//   vessels 1 and 2 up to totals of 22 million, else about 11 per triple; about
+//   13 million triples a second.
 #include <algorithm>
 #include <array>
 #include <cstddef>

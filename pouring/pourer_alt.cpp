@@ -3,7 +3,12 @@
 // and one of 12 codes (pour_states.hpp); the search runs breadth-first, level
 // by level, over those, each code on its own, marking one bit per code
 // reached, and stops at the first match.
-// Cost: O(total / f + V) for V codes reached and f the factor common to the capacities and the amounts one pour from the start; half a byte per unit of capacity over f (each capacity counted up to the total) while that is at most 128 MiB, else about 11 bytes per 8 units of a vessel's amounts holding a reached code; plus 8 to 16 bytes per code of the two widest levels; about 20 million codes a second (capacity 2.5 million in either benchmark shape).
+// Cost: O(total / f + V) for V codes reached and f the factor common to the
+//   capacities and the amounts one pour from the start; half a byte per unit of
+//   capacity over f (each capacity counted up to the total) while that is at most
+//   128 MiB, else about 11 bytes per 8 units of a vessel's amounts holding a
+//   reached code; plus 8 to 16 bytes per code of the two widest levels; about 20
+//   million codes a second (capacity 2.5 million in either benchmark shape).
 #include <algorithm>
 #include <array>
 #include <cstddef>

@@ -4,7 +4,9 @@
 //
 // Neighbouring stretches normally share their valley; at an equal step one
 // stretch ends left of it and the next begins right of it.
-// Cost: O(n) per assignment, 8 bytes per value; n times q up to about 2.5 * 10^9 per second with AVX2 (n = q = 5 * 10^4 of any shape in under 1 s), a quarter to a third of that without.
+// Cost: O(n) per assignment, 8 bytes per value; n times q up to about
+//   2.5 * 10^9 a second with AVX2 (n = q = 5 * 10^4 of any shape in under 1 s),
+//   a quarter to a third of that without.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
