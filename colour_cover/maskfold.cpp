@@ -133,11 +133,12 @@ struct instance {
     std::int32_t n = 0;
     in >> n >> t.colours;
     // One colour at a time rather than sizing by n: a huge n with little input
-    // must not allocate for vertices that never arrive. Room for up to 2^20 is
-    // reserved, address space that stays untouched unless colours fill it, so
-    // that trees up to that size grow without a copy. A failed token still
-    // leaves its vertex (colour 0); the vertices after it are never described.
-    t.colour.reserve(static_cast<std::size_t>(n < 0 ? 0 : n < (1 << 20) ? n : (1 << 20)));
+    // must not allocate for vertices that never arrive. Room for up to
+    // `reserved` is address space that stays untouched unless colours fill
+    // it, so that trees up to that size grow without a copy. A failed token
+    // still leaves its vertex (colour 0); the vertices after it are never described.
+    constexpr std::int32_t reserved = 1 << 20;
+    t.colour.reserve(static_cast<std::size_t>(n < 0 ? 0 : n < reserved ? n : reserved));
     for (std::int32_t i = 0; i < n; ++i) {
         std::int32_t c = 0;
         const bool ok = static_cast<bool>(in >> c);

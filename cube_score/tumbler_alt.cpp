@@ -52,8 +52,11 @@ public:
     }
 
 private:
-    std::vector<std::int64_t> tab_ = std::vector<std::int64_t>(std::size_t{1} << 10, 0);
-    std::uint32_t bits_ = 10;  // tab_.size() == 2^bits_
+    // 2^10 slots (8 KiB) to start: a run that meets few scores touches
+    // little memory, and doubling keeps the re-placing linear in the scores.
+    static constexpr std::uint32_t first_bits = 10;
+    std::vector<std::int64_t> tab_ = std::vector<std::int64_t>(std::size_t{1} << first_bits, 0);
+    std::uint32_t bits_ = first_bits;  // tab_.size() == 2^bits_
     std::size_t used_ = 0;
 
     std::size_t home(std::int64_t v) const {
@@ -77,9 +80,10 @@ struct roller {
     std::uint32_t period = 0;  // rolls until (orientation, heading) first returns; 0 while unknown
     std::uint64_t cycle = 0;   // score gained over one period, once known
     score_set scores;
-    // Scores wait a few rolls before they are placed, while their slots are
-    // fetched from memory.
-    std::array<std::int64_t, 16> waiting{};
+    // Scores wait up to this many rolls before they are placed, while their
+    // slots are fetched from memory: a roll takes far less than a fetch.
+    static constexpr std::size_t fetch_ahead = 16;
+    std::array<std::int64_t, fetch_ahead> waiting{};
     std::size_t n_waiting = 0;
 
     void place_waiting() {

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Arrivals room is reserved for: 64 MiB of address space, untouched unless
+// arrivals fill it, so that inputs up to that size grow without a copy.
+constexpr std::uint32_t arrivals_reserved = std::uint32_t{1} << 24;
+
 struct service {
     std::uint32_t n = 0, b = 0;       // steps, items served per step
     std::vector<std::uint32_t> a;     // arrivals read, by step
@@ -22,7 +26,7 @@ service read_service(io::reader& in) {
     in >> s.n >> s.b;
     // Only the arrivals present are stored: the rest are 0 and, being empty
     // groups, are never charged. So a huge n costs no memory.
-    s.a.reserve(std::min<std::uint32_t>(s.n, std::uint32_t{1} << 24));
+    s.a.reserve(std::min(s.n, arrivals_reserved));
     while (s.a.size() < s.n && in) {
         std::uint32_t x = 0;
         in >> x;
