@@ -120,14 +120,17 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
 
 // --- rise-and-fall runs: n values, n assignments ---------------------------
 
-void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
-    if (n < 3) n = 3;
+// Random values lie within +-value_span: far inside 64 bits, so that a value set
+// above or below its neighbours cannot overflow.
+constexpr i64 value_span = i64{1} << 40;
+
+// The starting values of one shape.
+std::vector<i64> rise_fall_values(u64 n, const std::string& shape, rng& g) {
     std::vector<i64> v(n);
-    const i64 big = i64{1} << 40;
     const u64 run = std::max<u64>(4, static_cast<u64>(std::sqrt(static_cast<double>(n))));
     if (shape == "zigzag") {
         // Every even position a valley: n / 2 segments of length 3.
-        for (u64 k = 0; k < n; ++k) v[k] = k % 2 == 0 ? g.range(-big, -big / 2) : g.range(big / 2, big);
+        for (u64 k = 0; k < n; ++k) v[k] = k % 2 == 0 ? g.range(-value_span, -value_span / 2) : g.range(value_span / 2, value_span);
     } else if (shape == "runs") {
         // Mountains of about sqrt(n) positions: long strictly monotone runs.
         for (u64 k = 0; k < n; ++k) {
@@ -139,15 +142,18 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
         for (u64 k = 0; k < n; ++k) v[k] = static_cast<i64>(k) * 1024;
     } else if (shape == "random") {
         for (u64 k = 0; k < n; ++k) {
-            v[k] = g.range(-big, big);
-            while (k > 0 && v[k] == v[k - 1]) v[k] = g.range(-big, big);
+            v[k] = g.range(-value_span, value_span);
+            while (k > 0 && v[k] == v[k - 1]) v[k] = g.range(-value_span, value_span);
         }
     } else {
         fail("unknown shape " + shape);
     }
-    w << n << '\n';
-    for (u64 k = 0; k < n; ++k) w << v[k] << (k + 1 < n ? ' ' : '\n');
-    w << n << '\n';
+    return v;
+}
+
+// n assignments of one shape to the values v, each written and applied.
+void rise_fall_assignments(std::vector<i64>& v, const std::string& shape, rng& g, writer& w) {
+    const u64 n = v.size();
     // A value above (or below) both neighbours turns the steps next to p.
     auto above = [&](u64 p) {
         i64 m = v[p];
@@ -180,12 +186,21 @@ void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
                 p = held, x = kept;
             }
         } else {
-            x = g.range(-big, big);
-            while (!fits(p, x)) x = g.range(-big, big);
+            x = g.range(-value_span, value_span);
+            while (!fits(p, x)) x = g.range(-value_span, value_span);
         }
         v[p] = x;
         w << p + 1 << ' ' << x << '\n';
     }
+}
+
+void rise_fall(u64 n, const std::string& shape, rng& g, writer& w) {
+    if (n < 3) n = 3;
+    std::vector<i64> v = rise_fall_values(n, shape, g);
+    w << n << '\n';
+    for (u64 k = 0; k < n; ++k) w << v[k] << (k + 1 < n ? ' ' : '\n');
+    w << n << '\n';
+    rise_fall_assignments(v, shape, g, w);
 }
 
 // --- pouring: capacities with many reachable states ------------------------
@@ -207,6 +222,38 @@ void pouring(u64 c, const std::string& shape, rng&, writer& w) {
 }
 
 // --- covering groups: s candidates ------------------------------------------
+
+// Round r of a game of s candidates, id as in `covering`: d distinct
+// holders, every report line in random order, then the leaving player.
+void covering_round(const std::vector<u64>& id, u64 s, u64 r, u64 d, rng& g, writer& w) {
+    const u64 players = id.size(), z = id[s + r];
+    std::vector<u64> pick;
+    while (pick.size() < d) {
+        const u64 c = g.below(s);
+        if (std::find(pick.begin(), pick.end(), c) == pick.end()) pick.push_back(c);
+    }
+    std::vector<std::vector<u64>> lines;
+    // The leaving player names the round's holders and each holder names
+    // the leaving player: both crediting relations give the same game.
+    lines.push_back({z});
+    for (u64 c : pick) lines.back().push_back(id[c]);
+    for (u64 c = 0; c < s; ++c) {
+        lines.push_back({id[c]});
+        if (std::find(pick.begin(), pick.end(), c) != pick.end()) lines.back().push_back(z);
+        if (g.below(2)) lines.back().push_back(id[g.below(s)]);  // credits nothing
+    }
+    for (u64 k = s + r + 1; k < players; ++k) {
+        lines.push_back({id[k]});
+        for (u64 e = g.below(3); e > 0; --e) lines.back().push_back(id[g.below(players)]);  // credits nothing
+    }
+    g.shuffle(lines);
+    for (const auto& l : lines) {
+        w << l[0] << ' ' << u64{l.size() - 1};
+        for (std::size_t k = 1; k < l.size(); ++k) w << ' ' << l[k];
+        w << '\n';
+    }
+    w << z << '\n';
+}
 
 void covering(u64 s, const std::string& shape, rng& g, writer& w) {
     if (s < 3) s = 3;
@@ -230,38 +277,8 @@ void covering(u64 s, const std::string& shape, rng& g, writer& w) {
     std::iota(id.begin(), id.end(), u64{1});
     g.shuffle(id);
     // id[0 .. s) never leave; id[s + r] leaves at the end of round r.
-    std::vector<std::vector<u64>> lines;
-    std::vector<u64> pick;
     w << players << ' ' << m << '\n';
-    for (u64 r = 0; r < m; ++r) {
-        const u64 z = id[s + r];
-        pick.clear();
-        while (pick.size() < d) {
-            const u64 c = g.below(s);
-            if (std::find(pick.begin(), pick.end(), c) == pick.end()) pick.push_back(c);
-        }
-        lines.clear();
-        // The leaving player names the round's holders and each holder names
-        // the leaving player: both crediting relations give the same game.
-        lines.push_back({z});
-        for (u64 c : pick) lines.back().push_back(id[c]);
-        for (u64 c = 0; c < s; ++c) {
-            lines.push_back({id[c]});
-            if (std::find(pick.begin(), pick.end(), c) != pick.end()) lines.back().push_back(z);
-            if (g.below(2)) lines.back().push_back(id[g.below(s)]);  // credits nothing
-        }
-        for (u64 k = s + r + 1; k < players; ++k) {
-            lines.push_back({id[k]});
-            for (u64 e = g.below(3); e > 0; --e) lines.back().push_back(id[g.below(players)]);  // credits nothing
-        }
-        g.shuffle(lines);
-        for (const auto& l : lines) {
-            w << l[0] << ' ' << u64{l.size() - 1};
-            for (std::size_t k = 1; k < l.size(); ++k) w << ' ' << l[k];
-            w << '\n';
-        }
-        w << z << '\n';
-    }
+    for (u64 r = 0; r < m; ++r) covering_round(id, s, r, d, g, w);
 }
 
 // --- colour-covering sets: trees of n vertices -------------------------------

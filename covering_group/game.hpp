@@ -71,17 +71,17 @@ credited read_rounds(In& in, OnRound on_round) {
 // names it. Candidates in ascending player order.
 template <class In>
 credited credit_named_by_leaver(In& in) {
-    std::map<std::int32_t, std::vector<std::size_t>> got;  // player - 1 -> credited rounds, ascending
+    std::map<std::int32_t, std::vector<std::size_t>> credits;  // player - 1 -> credited rounds, ascending
     credited g = read_rounds(in, [&](std::size_t round, const report_lines& lines, std::int32_t leaver) {
         // Credit before removal: a leaving player naming itself gains nothing.
         for (auto [x, y] : lines)
             if (x == leaver) {
-                auto& mine = got[y];
-                if (mine.empty() || mine.back() != round) mine.push_back(round);
+                auto& rounds = credits[y];
+                if (rounds.empty() || rounds.back() != round) rounds.push_back(round);
             }
-        got.erase(leaver);
+        credits.erase(leaver);
     });
-    for (auto& [player, mine] : got) g.held.push_back(std::move(mine));
+    for (auto& [player, rounds] : credits) g.held.push_back(std::move(rounds));
     return g;
 }
 
@@ -90,17 +90,17 @@ credited credit_named_by_leaver(In& in) {
 // cannot shrink a cover, so only credited ones become candidates.
 template <class In>
 credited credit_naming_leaver(In& in) {
-    std::vector<std::pair<std::int32_t, std::size_t>> hits;  // (player - 1, round): its list names the leaver
+    std::vector<std::pair<std::int32_t, std::size_t>> namings;  // (player - 1, round): its list names the leaver
     credited g = read_rounds(in, [&](std::size_t round, const report_lines& lines, std::int32_t leaver) {
         for (auto [x, y] : lines)
-            if (y == leaver) hits.emplace_back(x, round);
+            if (y == leaver) namings.emplace_back(x, round);
     });
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        if (std::binary_search(g.leavers.begin(), g.leavers.end(), hits[i].first)) continue;
-        if (i == 0 || hits[i - 1].first != hits[i].first) g.held.emplace_back();
-        g.held.back().push_back(hits[i].second);
+    std::sort(namings.begin(), namings.end());
+    namings.erase(std::unique(namings.begin(), namings.end()), namings.end());
+    for (std::size_t i = 0; i < namings.size(); ++i) {
+        if (std::binary_search(g.leavers.begin(), g.leavers.end(), namings[i].first)) continue;
+        if (i == 0 || namings[i - 1].first != namings[i].first) g.held.emplace_back();
+        g.held.back().push_back(namings[i].second);
     }
     return g;
 }
