@@ -172,6 +172,7 @@ private:
     static constexpr std::uint32_t shard_bits = 5;
     static constexpr std::uint32_t shards_per_group = 1u << shard_bits;
     static constexpr std::size_t max_load_num = 17, max_load_den = 20;  // 85 %
+    static constexpr std::size_t growth_parts = 4;  // a shard grows by 1 / growth_parts
     static constexpr std::size_t first_size = 64;
 
     // One multiplicative hash: its top bits pick the shard, the next 32 the slot.
@@ -190,8 +191,9 @@ private:
     }
     static void grow(shard& s, std::size_t k) {
         shard g;
-        // Starting sizes 64 to 79 spread the shards' growth over a whole 25 % step.
-        const std::size_t size = s.slots.empty() ? first_size + k % 16 : s.slots.size() + s.slots.size() / 4;
+        // Starting sizes 64 to 79 spread the shards' growth over a whole step.
+        const std::size_t size = s.slots.empty() ? first_size + k % (first_size / growth_parts)
+                                                 : s.slots.size() + s.slots.size() / growth_parts;
         g.slots.assign(size, slot{0, 0});
         for (const slot& e : s.slots)
             if (e.word != 0) g.slots[find(g, e.key)] = e;
