@@ -1,8 +1,9 @@
 // The four rolls of a cube. An orientation lists what sits at each of the six
 // positions: 0 top, 1 south side, 2 east side, 3 west side, 4 north side,
 // 5 bottom. A roll only permutes the entries, so they may be face indices or
-// face values alike. Six entries held by value: a roll allocates nothing.
-// The motion of the rolled cube returns to its start within `max_period` rolls.
+// face values alike. The motion of the rolled cube returns to its start
+// within `max_period` rolls; the premise of that is checked at compile time.
+// Cost: a roll copies six 32-bit entries held by value; it allocates nothing.
 #pragma once
 
 #include <array>
