@@ -10,7 +10,8 @@
 // Both stores are flat arrays over positions and lengths with a word tree of
 // the positions in use, so a repair touches a few words instead of descending
 // two ordered sets.
-// Cost: O(n) to start, O(log64 n) per assignment, about 20 bytes per value; n = q = 10^6 in about half a second.
+// Cost: O(n) to start, O(log64 n) per assignment, about 20 bytes per value;
+//   n = q = 10^6 in about half a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
 // Total waiting of items in a first-in first-out service taking at most b items
 // per step. Each step's arrivals wait as one group, served whole or in part, so
 // the work follows the number of steps, not the number of items.
-// Cost: O(n) for n read arrivals, 8 bytes per waiting group, nothing per step after the input ends; 3 * 10^7 steps in about half a second.
+// Cost: O(n) for n read arrivals, 8 bytes per waiting group, nothing per step
+//   after the input ends; 3 * 10^7 steps in about half a second.
 #include <algorithm>
 #include <cstdint>
 #include <deque>

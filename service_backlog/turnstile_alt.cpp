@@ -1,7 +1,8 @@
 // Total waiting of items in a first-in first-out service taking at most b items
 // per step, in 32-bit unsigned counts with a 64-bit total. All arrivals are
 // read first; each step's arrivals wait as one group, served whole or in part.
-// Cost: O(n) for n read arrivals, 4 bytes per read arrival, nothing per step after the input ends; 3 * 10^7 steps in about half a second.
+// Cost: O(n) for n read arrivals, 4 bytes per read arrival, nothing per step
+//   after the input ends; 3 * 10^7 steps in about half a second.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
