@@ -2,8 +2,8 @@
 // The motion of (orientation, heading) is periodic, so one period of totals
 // answers every query by a remainder test.
 // Cost: at most 96 rolls, then a remainder by multiplication and one or two
-//   probes per query; about 2 KiB, any number of queries, about 6 * 10^7 a
-//   second.
+//   probes per query; about 2 KiB, any number of queries, about 6 * 10^7
+//   queries a second.
 #include <array>
 #include <cstddef>
 #include <cstdint>
