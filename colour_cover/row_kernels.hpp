@@ -2,9 +2,9 @@
 // compiler vectorises them: 32-bit indices, rows that cannot alias, and a
 // modular product without a 64-bit division. Every kernel is a WIDE_INLINE
 // body, built for the target of the function it is inlined into.
-// Cost: one pass over a row per kernel, a few operations per entry (eight
-//   entries at a time with AVX2); no memory of their own. Entries lie in
-//   0 .. modulus - 1 and a row holds fewer than 2^32 entries (bits < 32).
+// Cost: one pass over a row per kernel, a few vectorised operations per
+//   entry; no memory of their own. Entries lie in 0 .. modulus - 1 and a row
+//   holds fewer than 2^32 entries (bits < 32).
 #pragma once
 
 #include <cstdint>
