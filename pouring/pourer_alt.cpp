@@ -98,7 +98,8 @@ public:
             word |= bit;
             return true;
         }
-        const std::uint32_t key = amount / 8, bit = 1u << (amount % 8 * pouring::codes_per_vessel + in_vessel);
+        const std::uint32_t key = amount / amounts_per_word,
+                            bit = 1u << (amount % amounts_per_word * pouring::codes_per_vessel + in_vessel);
         const std::uint32_t word = sparse_.get(vessel, key);
         if ((word & bit) != 0) return false;
         sparse_.set(vessel, key, word | bit);
@@ -107,6 +108,8 @@ public:
 
 private:
     static constexpr std::uint64_t flat_limit = std::uint64_t{1} << 27;
+    // A sparse word holds the codes of one vessel for this many amounts.
+    static constexpr std::uint32_t amounts_per_word = 32 / pouring::codes_per_vessel;
 
     // Where each vessel's bits start, and the 64-bit words of the flat block
     // (0 when it would pass the limit).
