@@ -33,6 +33,7 @@ struct page_row {
     const char* program;
     const char* page;     // the built page, absolute
     const char* example;  // relative to the source tree
+    const char* source;   // the program's source file, absolute
 };
 
 inline std::vector<program_page> load_pages(const std::vector<page_row>& rows) {

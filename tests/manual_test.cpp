@@ -32,10 +32,34 @@ TEST(manual, every_page_has_every_section_in_order) {
         EXPECT_EQ(titles, std::vector<std::string>(std::begin(required_sections), std::end(required_sections)))
             << p.program;
         EXPECT_FALSE(manual::summary(p.text).empty()) << p.program << ": the NAME line has no summary";
-        // The cost line filled in from the program's opening comment.
-        const auto& cost = p.text.lines_of("COST AND LIMITS");
-        EXPECT_TRUE(!cost.empty() && !cost.front().empty() && cost.front()[0] != '.')
-            << p.program << ": the cost section does not open with the cost line";
+    }
+}
+
+// The cost line of a program's opening comment: "// Cost: ..." and the lines
+// indented under it, joined by spaces.
+std::string cost_in_source(const std::string& code) {
+    const std::string head = "\n// Cost: ", more = "\n//   ";
+    std::size_t at = code.find(head);
+    if (at == std::string::npos) return {};
+    at += head.size();
+    std::string cost;
+    while (true) {
+        const std::size_t end = code.find('\n', at);
+        cost += code.substr(at, end - at);
+        if (end == std::string::npos || code.compare(end, more.size(), more) != 0) return cost;
+        at = code.find_first_not_of(' ', end + 3);
+        cost += ' ';
+    }
+}
+
+TEST(manual, every_page_shows_its_program_s_cost_line) {
+    for (const manual::page_row& row : rows) {
+        const manual::page page = manual::parse_page(manual::read_file(row.page));
+        const auto& lines = page.lines_of("COST AND LIMITS");
+        const std::string cost = cost_in_source(manual::read_file(row.source));
+        EXPECT_FALSE(cost.empty()) << row.source << " has no cost line";
+        ASSERT_FALSE(lines.empty()) << row.program;
+        EXPECT_EQ(manual::plain(lines.front(), false), cost) << row.program;
     }
 }
 
