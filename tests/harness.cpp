@@ -105,7 +105,9 @@ std::string program_path(std::string_view name) {
     return std::string(PROGRAM_BIN_DIR) + "/" + std::string(name);
 }
 
-session::session(std::string_view program) : p_(new impl) {
+session::session(std::string_view program) : session(std::vector<std::string>{program_path(program)}) {}
+
+session::session(const std::vector<std::string>& command) : p_(new impl) {
     std::signal(SIGPIPE, SIG_IGN);
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (::pipe2(in_pipe, O_CLOEXEC) != 0 || ::pipe2(out_pipe, O_CLOEXEC) != 0 ||
@@ -118,9 +120,12 @@ session::session(std::string_view program) : p_(new impl) {
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-    std::string path = program_path(program);
-    char* argv[] = {path.data(), nullptr};
-    int rc = ::posix_spawn(&p_->pid, path.c_str(), &actions, nullptr, argv, environ);
+    std::vector<std::string> args = command;
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string& path = args.front();
+    int rc = ::posix_spawnp(&p_->pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in_pipe[0]);
     ::close(out_pipe[1]);
@@ -186,12 +191,26 @@ result session::finish(double seconds) {
     return p_->res;
 }
 
-result run(std::string_view program, std::string_view input, double seconds) {
-    auto deadline = deadline_after(seconds);
-    session s(program);
+namespace {
+
+result run_session(session& s, std::string_view input, clock_type::time_point deadline) {
     s.send(input);
     double left = std::chrono::duration<double>(deadline - clock_type::now()).count();
     return s.finish(std::max(left, 0.0));
+}
+
+}  // namespace
+
+result run(std::string_view program, std::string_view input, double seconds) {
+    auto deadline = deadline_after(seconds);
+    session s(program);
+    return run_session(s, input, deadline);
+}
+
+result run_command(const std::vector<std::string>& argv, std::string_view input, double seconds) {
+    auto deadline = deadline_after(seconds);
+    session s(argv);
+    return run_session(s, input, deadline);
 }
 
 std::string show(std::string_view bytes) {

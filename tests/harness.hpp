@@ -35,12 +35,17 @@ std::string program_path(std::string_view name);
 // Start `program` (a name from the build), write `input`, close its standard
 // input, collect everything until it exits or `seconds` pass (then kill it).
 result run(std::string_view program, std::string_view input, double seconds = time_limit());
+// The same for any command: argv[0] is a path, or a name looked up on PATH.
+result run_command(const std::vector<std::string>& argv, std::string_view input,
+                   double seconds = time_limit());
 
 // A running program that is fed and read piece by piece, for programs that
 // must answer one query before the next one is sent.
 class session {
 public:
     explicit session(std::string_view program);
+    // Any command, with its arguments: argv[0] is a path or a name on PATH.
+    explicit session(const std::vector<std::string>& argv);
     ~session();
     session(const session&) = delete;
     session& operator=(const session&) = delete;
