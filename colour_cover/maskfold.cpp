@@ -534,7 +534,8 @@ WIDE_INLINE void fold_tree_body(const plan& p, const pass& s, row_stack& rows, s
     }
 }
 
-// The pass built twice; the program keeps to the one wide::available() picks.
+// The pass built twice; the program keeps to the one wide::available() picks,
+// a test runs both.
 void fold_tree_plain(const plan& p, const pass& s, row_stack& rows, std::int32_t* into, leaf_tables& tables) {
     fold_tree_body(p, s, rows, into, tables);
 }
@@ -546,8 +547,8 @@ WIDE_TARGET void fold_tree_wide(const plan& p, const pass& s, row_stack& rows, s
 
 // The signed sum, (-1)^(colours left out), over every set of the colours still
 // to cover. The colours above a row's are enumerated as a binary counter, so
-// that any number of them stays sound.
-std::int32_t count_covering(const plan& p) {
+// that any number of them stays sound. `wide_build` picks the pass's build.
+std::int32_t count_covering(const plan& p, bool wide_build) {
     if (p.parent.empty()) return 0;
     pass s;
     s.row_bits = p.bits < max_row_bits ? p.bits : max_row_bits;
@@ -557,7 +558,7 @@ std::int32_t count_covering(const plan& p) {
     row_stack rows{s.width, 0, {}};
     buffer<std::int32_t> sums(s.width);
     leaf_tables tables{buffer<std::int32_t>(s.width), buffer<std::int32_t>(s.width)};
-    const auto fold_tree = wide::available() ? fold_tree_wide : fold_tree_plain;
+    const auto fold_tree = wide_build ? fold_tree_wide : fold_tree_plain;
     std::uint32_t left_out = p.bits - s.row_bits;  // counter colours not allowed
     std::int32_t answer = 0;
     for (;;) {
@@ -577,7 +578,7 @@ std::int32_t count_covering(const plan& p) {
 
 // Each stage releases what the next one no longer needs, so the peak stays at
 // the walk's.
-std::int32_t solve(instance in) {
+std::int32_t solve(instance in, bool wide_build = wide::available()) {
     tree t = peel_tree(in.colour.size(), in.first_ends, in.second_ends);
     if (t.vertex.empty()) {  // not a tree on all vertices: the walk decides which edges count
         freed_blocks.drop();  // the failed attempt's arrays would stay beside the walk's
@@ -586,7 +587,7 @@ std::int32_t solve(instance in) {
         release(in.second_ends);
         t = depth_first(in.colour.size(), std::move(a));
     }
-    return count_covering(make_plan(std::move(t), std::move(in.colour), in.colours));
+    return count_covering(make_plan(std::move(t), std::move(in.colour), in.colours), wide_build);
 }
 
 void run(io::reader& in, io::writer& out) {

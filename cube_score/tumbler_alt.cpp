@@ -25,7 +25,13 @@ using cube::orientation;
 // Scores remembered at most. Far above 2 * max_period, so once it is reached
 // the score has passed two whole periods (see step_back); small enough that
 // the table (2^17 slots, 1 MiB) stays in cache for the lookups.
+#ifndef IO_FUZZ_TARGET
 constexpr std::size_t recorded_limit = std::size_t{1} << 16;
+#else
+// Built for fuzzing: the same steps back from far fewer rolls, so that a run
+// with a large query stays short under the sanitizers.
+constexpr std::size_t recorded_limit = std::size_t{1} << 10;
+#endif
 static_assert(recorded_limit > 2 * max_period);
 
 // Hash set of the scores met: open addressing with linear probing over a

@@ -330,9 +330,11 @@ constexpr std::uint32_t largest_searched = 4096;
 #ifdef IO_FUZZ_TARGET
 // Built for fuzzing: instances of more points are read but not answered, so
 // each run stays short under the sanitizers (the walk, the searches and the
-// input order of a large count all grow fast with the count) and a run of a
-// minute makes over 10^6 executions; every path is still reached.
-constexpr std::uint32_t largest_fuzzed = 5;
+// input order of a large count all grow fast with the count). Up to 9 points
+// reach the searches with their pocket lists, tables and orders; the walk
+// over all orders, for sets whose orientations might wrap, only up to 6.
+constexpr std::uint32_t largest_fuzzed = 9;
+constexpr std::uint32_t largest_walked_fuzzed = 6;
 #endif
 // The quickly built polygon costs about n^2 steps per point put in (all but
 // the hull corners): built only within this many steps.
@@ -455,6 +457,9 @@ void solve(const points_read& p, io::writer& out) {
         const std::vector<point> pts = all_points(p);
         done = orientations_exact(pts) && search_orders(pts, order);
     }
+#ifdef IO_FUZZ_TARGET
+    if (!done && p.count > largest_walked_fuzzed) return;
+#endif
     if (!done) order = exhaustive(p);
     if (order.empty()) {
         out << "No\n";

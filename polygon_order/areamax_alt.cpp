@@ -33,9 +33,10 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
 }
 
 #ifdef IO_FUZZ_TARGET
-// The fuzz target hands at most 6 points to the searches (the walk over all
-// orders included), so that short runs reach both.
-constexpr std::uint32_t fuzzed_points = 6;
+// The fuzz target hands at most 9 points to the search by the bound and at
+// most 6 to the walk over all orders, so that short runs reach both.
+constexpr std::uint32_t fuzzed_points = 9;
+constexpr std::uint32_t walked_points = 6;
 #endif
 
 // The largest |sum| and the first order reaching it, by the branch and bound;
@@ -58,7 +59,12 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
-    if (!by_bound(p, best, order)) order = exhaustive(p, best);
+    if (!by_bound(p, best, order)) {
+#ifdef IO_FUZZ_TARGET
+        if (p.count > walked_points) return;
+#endif
+        order = exhaustive(p, best);
+    }
     out << (best >> 1);
     if (best & 1) out << ".5";
     out << '\n';

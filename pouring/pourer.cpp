@@ -119,6 +119,12 @@ std::int32_t least_pours(const input& x) {
     if (add(add(x.b1, x.b2), x.b3) != add(add(x.a1, x.a2), x.a3)) return -1;
 
     const vessels p{{x.n1, x.n2, x.n3}, std::int64_t{x.a1} + x.a2 + x.a3};
+#ifdef IO_FUZZ_TARGET
+    // Built for fuzzing: a larger total is not searched (the answer is thrown
+    // away), so that each run stays short under the sanitizers.
+    constexpr std::int64_t largest_fuzzed_total = 4096;
+    if (p.total > largest_fuzzed_total) return -1;
+#endif
     const std::int64_t top = p.total < 0 ? -1 : std::min<std::int64_t>(p.total, INT32_MAX);
     pouring::count_table s(static_cast<std::uint64_t>(top + 1));
     search(p, start, s);

@@ -204,6 +204,12 @@ void run(io::reader& in, io::writer& out) {
         out << "-1\n";
         return;
     }
+#ifdef IO_FUZZ_TARGET
+    // Built for fuzzing: a larger total is not searched, so that each run
+    // stays short under the sanitizers.
+    constexpr std::uint32_t largest_fuzzed_total = 4096;
+    if (p.sum > largest_fuzzed_total) return;
+#endif
     if (const auto d = least_pours(p))
         out << *d << '\n';
     else

@@ -13,22 +13,27 @@
 
 namespace {
 
-// Arrivals room is reserved for: 64 MiB of address space, untouched unless
-// arrivals fill it, so that inputs up to that size grow without a copy.
-constexpr std::uint32_t arrivals_reserved = std::uint32_t{1} << 24;
-
 struct service {
     std::uint32_t n = 0, b = 0;       // steps, items served per step
     std::vector<std::uint32_t> a;     // arrivals read, by step
 };
+
+// Room for arrivals is taken in two steps: first for this many (256 KiB),
+// then, once an input has filled it, for up to 2^24 at once, so that long
+// inputs grow without copies. A short input with a huge n thus never asks for
+// the large block, which costs little here but a lot where each fresh
+// allocation is poisoned and cleared, as under the sanitizers.
+constexpr std::uint32_t first_room = std::uint32_t{1} << 16;
+constexpr std::uint32_t long_room = std::uint32_t{1} << 24;
 
 service read_service(io::reader& in) {
     service s;
     in >> s.n >> s.b;
     // Only the arrivals present are stored: the rest are 0 and, being empty
     // groups, are never charged. So a huge n costs no memory.
-    s.a.reserve(std::min(s.n, arrivals_reserved));
+    s.a.reserve(std::min(s.n, first_room));
     while (s.a.size() < s.n && in) {
+        if (s.a.size() == first_room) s.a.reserve(std::min(s.n, long_room));
         std::uint32_t x = 0;
         in >> x;
         s.a.push_back(x);

@@ -140,6 +140,7 @@ TEST(tumbler, both_programs_table) {
          "Yes\nYes\nYes\nNo\nYes\nNo\nYes\nYes\nNo\nYes\nYes\nNo\nYes\n"},
         {"K = 0 writes nothing", "1 2 3 4 5 6\n0\n", ""},
         {"K = 0 ignores later tokens", "1 2 3 4 5 6 0 6 7", ""},
+        {"queries past K are not answered", "1 2 3 4 5 6\n2\n6 7 14 0\n", "Yes\nNo\n"},
         {"no line structure, no final newline", "1 2 3 4 5 6 2 6 7", "Yes\nNo\n"},
         // One period sums past 2^32: only exact totals keep 4 unreachable.
         {"face values near 2^32", "4294967292 4294967292 4294967292 4294967292 4294967292 4294967292\n7\n"

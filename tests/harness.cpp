@@ -234,6 +234,9 @@ namespace {
 
 const char* const killed_mark = " [killed after the time limit]";
 
+// A run that ended otherwise than by exiting 0 with nothing on standard error.
+bool ended_badly(const result& r) { return r.timed_out || r.signal != 0 || r.exit_code != 0 || !r.err.empty(); }
+
 std::string describe(const result& r) {
     std::string d;
     if (r.timed_out) d += killed_mark;
@@ -251,8 +254,7 @@ namespace {
 bool expect_output_of(std::string_view program, std::string_view name, std::string_view input,
                       std::string_view expected, const std::source_location& where) {
     result r = run(program, input);
-    const bool ended_well = r.exit_code == 0 && !r.timed_out && r.signal == 0;
-    if (!ended_well || r.out != expected) {
+    if (ended_badly(r) || r.out != expected) {
         std::string msg(program);
         if (!name.empty()) msg += ", case \"" + std::string(name) + "\"";
         msg += ":\n  input:    " + show(input) + "\n  expected: " + show(expected) + "\n  actual:   " + show(r.out) +
@@ -303,14 +305,24 @@ void expect_exchanges(std::string_view program, std::string_view opening, const 
         }
     }
     const result r = s.finish();
-    if (r.out != expected || r.exit_code != 0 || r.signal != 0 || r.timed_out)
+    if (r.out != expected || ended_badly(r))
         fail("at the end of input:\n  expected: " + show(expected) + "\n  actual:   " + show(r.out) + describe(r));
 }
+
+namespace {
+
+// Where a program side reports a run that ended badly while `stress` asks it
+// for an output; nullptr outside of stress. A model that calls a program side
+// reports through it too.
+std::string* bad_end_report = nullptr;
+
+}  // namespace
 
 side program_side(std::string_view program) {
     std::string name(program);
     return {name, [name](const std::string& input) {
                 result r = run(name, input);
+                if (ended_badly(r) && bad_end_report != nullptr) *bad_end_report += name + describe(r);
                 return r.out + describe(r);
             }};
 }
@@ -319,12 +331,52 @@ side model_side(std::string name, std::function<std::string(const std::string& i
     return {std::move(name), std::move(fn)};
 }
 
+namespace {
+
+// Every side's output for one input; `troubles` names each side whose program
+// ended badly, with how, and what the outputs' own check found wrong; it is
+// empty when all is well.
+struct verdict {
+    std::vector<std::string> outs;
+    std::string troubles;
+    bool hung = false;
+    bool failed() const {
+        return !troubles.empty() ||
+               !std::all_of(outs.begin(), outs.end(), [&](const std::string& o) { return o == outs[0]; });
+    }
+};
+
+verdict judge(const std::vector<side>& sides, const output_check& check, const std::string& input) {
+    verdict v;
+    for (const side& s : sides) {
+        std::string report;
+        bad_end_report = &report;
+        v.outs.push_back(s.output(input));
+        bad_end_report = nullptr;
+        if (report.empty()) continue;
+        v.hung = v.hung || report.find(killed_mark) != std::string::npos;
+        v.troubles += "  " + s.name + " ended badly: " + report + "\n";
+    }
+    if (check) {
+        const std::string wrong = check(input, v.outs);
+        if (!wrong.empty()) v.troubles += "  the outputs fail their own check: " + wrong + "\n";
+    }
+    return v;
+}
+
+}  // namespace
+
 void stress(const stress_options& opt, const std::function<std::string(rng& g, int size)>& gen,
             const std::vector<side>& sides, std::source_location where) {
+    stress(opt, gen, sides, output_check{}, where);
+}
+
+void stress(const stress_options& opt, const std::function<std::string(rng& g, int size)>& gen,
+            const std::vector<side>& sides, const output_check& check, std::source_location where) {
     rng g(opt.seed);
     bool failed = false;
     std::string worst_input;
-    std::vector<std::string> worst_outputs;
+    verdict worst;
     int limit = opt.max_size;
     // Shrinking stops after a few more tries, and at once after a hang, which
     // would otherwise cost a whole time limit per try.
@@ -335,24 +387,22 @@ void stress(const stress_options& opt, const std::function<std::string(rng& g, i
         if (failed) size = static_cast<int>(uniform(g, 1, std::max(1, limit)));
         else size = std::min(size, opt.max_size);
         std::string input = gen(g, size);
-        std::vector<std::string> outs;
-        for (const side& s : sides) outs.push_back(s.output(input));
-        bool agree = std::all_of(outs.begin(), outs.end(), [&](const std::string& o) { return o == outs[0]; });
-        if (agree) continue;
-        hung = std::any_of(outs.begin(), outs.end(),
-                           [](const std::string& o) { return o.find(killed_mark) != std::string::npos; });
+        verdict v = judge(sides, check, input);
+        if (!v.failed()) continue;
+        hung = v.hung;
         if (!failed || input.size() < worst_input.size()) {
             worst_input = input;
-            worst_outputs = outs;
+            worst = std::move(v);
         }
         failed = true;
         limit = std::min(limit, size);
     }
     if (!failed) return;
-    std::string msg = "sides disagree (seed " + std::to_string(opt.seed) + "); shortest failing input:\n  " +
-                      show(worst_input) + "\n";
+    std::string msg = std::string(worst.troubles.empty() ? "sides disagree" : "a side ended badly or failed its check") + " (seed " +
+                      std::to_string(opt.seed) + "); shortest failing input:\n  " + show(worst_input) + "\n" +
+                      worst.troubles;
     for (std::size_t i = 0; i < sides.size(); ++i)
-        msg += "  " + sides[i].name + ": " + show(worst_outputs[i]) + "\n";
+        msg += "  " + sides[i].name + ": " + show(worst.outs[i]) + "\n";
     ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << msg;
 }
 

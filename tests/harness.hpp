@@ -79,9 +79,10 @@ struct io_case {
     std::source_location where;
 };
 
-// Runs every row: exit status 0, no timeout, output equal byte for byte. A
-// failure is reported at the row, with the input, the expected and the actual
-// output each shown once. After a hang the remaining rows are skipped.
+// Runs every row: exit status 0, no signal, no timeout, nothing on standard
+// error, output equal byte for byte. A failure is reported at the row, with
+// the input, the expected and the actual output each shown once. After a hang
+// the remaining rows are skipped.
 void check_table(std::string_view program, const std::vector<io_case>& cases);
 // The same rows for each of several programs that must give the same answers.
 void check_table(std::span<const char* const> programs, const std::vector<io_case>& cases);
@@ -114,8 +115,10 @@ struct side {
     std::function<std::string(const std::string& input)> output;
 };
 
-// A built program as a side; a non-zero exit or a timeout shows in its output
-// so that it can never agree with a model.
+// A built program as a side. A run that exits with a status other than 0, is
+// ended by a signal, times out or writes to standard error fails the stress
+// test on that input even when every side agrees (two builds that crash alike
+// agree), also when the side is called from inside a model's output.
 side program_side(std::string_view program);
 // A naive model written in the test.
 side model_side(std::string name, std::function<std::string(const std::string& input)> fn);
@@ -127,10 +130,22 @@ struct stress_options {
 };
 
 // Generates `iterations` inputs with gen(g, size), sizes rising; after the first
-// disagreement only smaller sizes are tried, and the test fails showing the
-// shortest failing input with every side's output.
+// failing input (the sides disagree, or a program side ended badly) only
+// smaller sizes are tried, and the test fails showing the shortest failing
+// input, the sides that ended badly and every side's output.
 void stress(const stress_options& opt,
             const std::function<std::string(rng& g, int size)>& gen,
             const std::vector<side>& sides, std::source_location where = std::source_location::current());
+
+// Checks one input's outputs, one per side in order, on their own, beside the
+// comparison between sides: returns what is wrong, empty when nothing is.
+using output_check = std::function<std::string(const std::string& input, const std::vector<std::string>& outputs)>;
+
+// The same, and every input's outputs must also pass `check`: a failed check
+// fails the test on that input even when every side agrees.
+void stress(const stress_options& opt,
+            const std::function<std::string(rng& g, int size)>& gen,
+            const std::vector<side>& sides, const output_check& check,
+            std::source_location where = std::source_location::current());
 
 }  // namespace harness

@@ -1,13 +1,18 @@
 // The shared reader against std::istringstream, and the writer against
 // std::ostringstream, in process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.hpp"
@@ -142,6 +147,46 @@ TEST(io_writer, integers_and_bytes_as_the_stream_writes_them) {
         stream << std::string(200001, 'g');
     }
     EXPECT_EQ(sink, stream.str());
+}
+
+// A descriptor left non-blocking, with a pipe of one page that a slow reader
+// drains: the writer's write() calls take part of what they are given, and
+// the rest must follow, not the start again.
+TEST(io_writer, short_writes_to_a_slowly_drained_non_blocking_pipe) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    constexpr int one_page = 4096;
+    ASSERT_GE(fcntl(fds[1], F_SETPIPE_SZ, one_page), one_page);
+    ASSERT_EQ(fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK), 0);
+    std::string got;
+    std::thread drain([&] {
+        char buf[3000];  // less than a page per read, so the writer waits often
+        for (;;) {
+            const ssize_t r = read(fds[0], buf, sizeof buf);
+            if (r == 0) return;
+            if (r > 0) got.append(buf, static_cast<std::size_t>(r));
+            else if (errno != EINTR) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::ostringstream stream;
+    {
+        io::writer out(fds[1]);
+        for (std::uint32_t i = 0; i < 60000; ++i) out << i << ' ', stream << i << ' ';
+        out.flush();  // a flush in the middle, then more than one buffer again
+        const std::string block(150000, 'q');
+        out << block, stream << block;
+        out.fill('r', 70001);
+        stream << std::string(70001, 'r');
+    }
+    close(fds[1]);
+    drain.join();
+    close(fds[0]);
+    const std::string want = stream.str();
+    ASSERT_GT(want.size(), std::size_t{500000});
+    EXPECT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "first difference at byte "
+                             << std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
 }
 
 // A tied reader hands the writer's bytes over before it asks for more input,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -16,8 +17,15 @@
 
 namespace {
 
+// The printed answers checked on their own, beside the comparison with the
+// other side (defined with the walk below).
+std::string order_problems(const std::string& input, const std::vector<std::string>& outputs);
+void checked_table(const char* program, const std::vector<harness::io_case>& rows);
+void expect_checked(const char* program, const std::string& input, const std::string& expected,
+                    std::source_location where = std::source_location::current());
+
 TEST(areamax, table) {
-    harness::check_table("areamax", {
+    checked_table("areamax", {
         {"one point", "1\n5 7\n", "Yes\n1 \n"},
         {"two points", "2\n3 4\n-1 9\n", "Yes\n1 2 \n"},
         {"a triangle", "3\n0 0\n0 5\n7 1\n", "Yes\n1 2 3 \n"},
@@ -41,7 +49,7 @@ TEST(areamax, table) {
 }
 
 TEST(areamax_alt, table) {
-    harness::check_table("areamax-alt", {
+    checked_table("areamax-alt", {
         {"one point", "1\n5 7\n", "0\n1 \n"},
         {"two points", "2\n3 4\n-1 9\n", "0\n1 2 \n"},
         {"four points on one line", "4\n0 0\n1 0\n2 0\n3 0\n", "0\n1 2 3 4 \n"},
@@ -72,8 +80,8 @@ TEST(areamax, every_point_at_one_position_answers_at_once) {
     };
     for (const auto& [input, n] : inputs) {
         const std::string order = input_order(n);
-        harness::expect_output("areamax", input, "Yes\n" + order);
-        harness::expect_output("areamax-alt", input, "0\n" + order);
+        expect_checked("areamax", input, "Yes\n" + order);
+        expect_checked("areamax-alt", input, "0\n" + order);
     }
 }
 
@@ -197,12 +205,14 @@ std::string random_points(harness::rng& g, int size) {
 
 TEST(areamax, stress_against_naive) {
     harness::stress({.seed = 31, .iterations = 400, .max_size = 7}, random_points,
-                    {harness::program_side("areamax"), harness::model_side("naive", naive_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("naive", naive_areamax)},
+                    order_problems);
 }
 
 TEST(areamax_alt, stress_against_naive) {
     harness::stress({.seed = 32, .iterations = 300, .max_size = 7}, random_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("naive", naive_areamax_alt)});
+                    {harness::program_side("areamax-alt"), harness::model_side("naive", naive_areamax_alt)},
+                    order_problems);
 }
 
 // The exhaustive walk, kept as the model of both programs: every order of the numbered
@@ -274,6 +284,102 @@ std::string walk_areamax_alt(const std::string& input) {
     std::int64_t best = 0;
     std::vector<int> order = walk_order(parse_like_a_stream(input), false, best);
     return std::to_string(best >> 1) + (best & 1 ? ".5" : "") + "\n" + numbers(order);
+}
+
+// Where the answer of `program` for `input` has its order, and what is wrong
+// with it on its own: the order line must hold each point number once,
+// starting with 1, each followed by a space; for areamax a Yes order must be
+// free of crossings; for areamax-alt the printed area must be the order's.
+// Beyond this many points the crossing test of every pair is skipped.
+constexpr std::size_t largest_crossing_checked = 4096;
+
+struct checked_order {
+    std::string problem;
+    bool has_order = false;
+    std::int64_t area = 0;  // doubled, as the walk computes it
+};
+
+checked_order check_order(const std::vector<wpt>& p, const std::string& output) {
+    checked_order c;
+    const std::size_t line_end = output.find('\n');
+    if (line_end == std::string::npos) return c.problem = "no line end", c;
+    const std::string head = output.substr(0, line_end);
+    const bool verdict = head == "Yes" || head == "No";
+    if (head == "No") return output == "No\n" ? c : (c.problem = "more after No", c);
+    const std::string line = output.substr(line_end + 1);
+    std::vector<int> order;
+    std::vector<char> seen(p.size(), 0);
+    std::size_t at = 0;
+    while (at < line.size() && line[at] != '\n') {
+        const std::size_t space = line.find(' ', at);
+        if (space == std::string::npos) return c.problem = "a number without its space", c;
+        const std::string token = line.substr(at, space - at);
+        if (token.empty() || token.size() > 10 || token.find_first_not_of("0123456789") != std::string::npos)
+            return c.problem = "not a point number: " + harness::show(token), c;
+        const long long k = std::stoll(token);
+        if (k < 1 || static_cast<std::size_t>(k) > p.size()) return c.problem = "no point " + token, c;
+        if (seen[static_cast<std::size_t>(k - 1)]++) return c.problem = "point " + token + " twice", c;
+        order.push_back(static_cast<int>(k - 1));
+        at = space + 1;
+    }
+    if (line.substr(at) != "\n") return c.problem = "no single line end after the order", c;
+    if (order.size() != p.size()) return c.problem = std::to_string(order.size()) + " of " + std::to_string(p.size()) + " points", c;
+    if (!order.empty() && order[0] != 0) return c.problem = "does not start with point 1", c;
+    const std::size_t n = order.size();
+    auto point_at = [&](std::size_t i) { return p[static_cast<std::size_t>(order[i % n])]; };
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += (u(point_at(i + 1).x) - u(point_at(i).x)) * (u(point_at(i + 1).y) + u(point_at(i).y));
+    const auto s = static_cast<std::int64_t>(sum);
+    c.area = s < 0 ? static_cast<std::int64_t>(0 - sum) : s;
+    c.has_order = true;
+    if (verdict) {
+        if (n <= largest_crossing_checked)
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 2; j < n; ++j)
+                    if (crossing(point_at(i), point_at(i + 1), point_at(j), point_at(j + 1)))
+                        return c.problem = "sides " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + " cross", c;
+        if (c.area < 0) c.problem = "doubled area past 64 bits";
+        return c;
+    }
+    // An area of 0 comes with the input order, whose sum may wrap to -2^63.
+    const std::int64_t shown = c.area < 0 ? 0 : c.area;
+    if (head != std::to_string(shown >> 1) + (shown & 1 ? ".5" : ""))
+        c.problem = "printed area " + head + " for an order of doubled area " + std::to_string(c.area);
+    return c;
+}
+
+std::string order_problems(const std::string& input, const std::vector<std::string>& outputs) {
+    const std::vector<wpt> p = parse_like_a_stream(input);
+    std::string problems;
+    std::int64_t area = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const checked_order c = check_order(p, outputs[i]);
+        if (!c.problem.empty()) problems += "output " + std::to_string(i + 1) + ": " + c.problem + "; ";
+        if (!c.has_order) continue;
+        if (any && c.area != area) problems += "output " + std::to_string(i + 1) + ": an order of another area; ";
+        area = c.area, any = true;
+    }
+    return problems;
+}
+
+// Every row as check_table runs it, and every expected answer checked on its own.
+void checked_table(const char* program, const std::vector<harness::io_case>& rows) {
+    harness::check_table(program, rows);
+    for (const harness::io_case& row : rows) {
+        const std::string problem = order_problems(row.input, {row.expected});
+        if (!problem.empty())
+            ADD_FAILURE_AT(row.where.file_name(), static_cast<int>(row.where.line()))
+                << "row \"" << row.name << "\": " << problem;
+    }
+}
+
+void expect_checked(const char* program, const std::string& input, const std::string& expected,
+                    std::source_location where) {
+    harness::expect_output(program, input, expected, where);
+    const std::string problem = order_problems(input, {expected});
+    if (!problem.empty()) ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << problem;
 }
 
 std::string with_count(const std::vector<wpt>& p) {
@@ -366,12 +472,14 @@ INSTANTIATE_TEST_SUITE_P(seeds, areamax_shard, testing::Range<std::uint64_t>(0, 
 
 TEST_P(areamax_shard, distinct_points_against_the_walk) {
     harness::stress({.seed = 184 + 1000 * GetParam(), .iterations = 200, .max_size = 9}, distinct_points,
-                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)},
+                    order_problems);
 }
 
 TEST_P(areamax_shard, stress_against_the_walk) {
     harness::stress({.seed = 181 + 1000 * GetParam(), .iterations = 375, .max_size = 9}, varied_points,
-                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)},
+                    order_problems);
 }
 
 class areamax_alt_shard : public testing::TestWithParam<std::uint64_t> {};
@@ -379,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_shard, testing::Range<std::uint64_t>
 
 TEST_P(areamax_alt_shard, stress_against_the_walk) {
     harness::stress({.seed = 182 + 1000 * GetParam(), .iterations = 375, .max_size = 9}, varied_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)});
+                    {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)},
+                    order_problems);
 }
 
 // Every multiset of up to five points of the 3 x 3 grid, in sorted input
@@ -410,9 +519,10 @@ TEST_P(grid_multiset_shard, every_small_grid_multiset_as_the_walk) {
             for (const char* program : {"areamax", "areamax-alt"}) {
                 const std::string got = harness::run(program, input).out;
                 const std::string want = program == std::string("areamax") ? walk_areamax(input) : walk_areamax_alt(input);
-                if (got != want && failures++ < 3)
+                const std::string problem = order_problems(input, {got});
+                if ((got != want || !problem.empty()) && failures++ < 3)
                     ADD_FAILURE() << program << " on " << harness::show(input) << ": " << harness::show(got)
-                                  << " instead of " << harness::show(want);
+                                  << " instead of " << harness::show(want) << " " << problem;
             }
         }
     }
@@ -455,7 +565,7 @@ TEST(areamax, convex_sets_and_one_inner_point) {
     harness::rng g(183);
     for (int size : {16, 17, 18, 19, 20, 30, 31, 32, 40, 70}) {
         std::vector<wpt> p = convex_points(g, size);
-        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull_order(p))));
+        expect_checked("areamax", with_count(p), "Yes\n" + numbers(canonical(hull_order(p))));
 
         const wpt inner{harness::uniform(g, -5, 5), harness::uniform(g, 100, 900)};
         const std::vector<int> hull = hull_order(p);
@@ -473,7 +583,7 @@ TEST(areamax, convex_sets_and_one_inner_point) {
             if (smallest < 0 || cut < smallest || (cut == smallest && cycle < expected)) smallest = cut, expected = cycle;
         }
         ASSERT_EQ(corners.size(), hull.size());
-        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(expected));
+        expect_checked("areamax", with_count(p), "Yes\n" + numbers(expected));
     }
 }
 
@@ -506,7 +616,7 @@ TEST(areamax, inner_points_near_one_side_make_one_forced_pocket) {
             std::vector<int> cycle{number({-1000, 0})};
             for (wpt q : cap) cycle.push_back(number(q));
             for (int i = 0; i < arc; ++i) cycle.push_back(number(p[static_cast<std::size_t>(i)]));
-            harness::expect_output("areamax", with_count(all), "Yes\n" + numbers(canonical(cycle)));
+            expect_checked("areamax", with_count(all), "Yes\n" + numbers(canonical(cycle)));
         }
     }
 }
@@ -522,7 +632,7 @@ TEST(areamax, one_position_repeated_many_times) {
         for (int i = from; i <= to; ++i) s += std::to_string(i) + " ";
         return s;
     };
-    harness::check_table("areamax", {
+    checked_table("areamax", {
         {"13 of 16 at the origin", "16 7 4 0 4 6 0", "Yes\n1 2 " + run_of(4, 16) + "3 \n"},
         {"11 of 14 at a unit cell's corner", "14 1 0 0 1 1 1", "Yes\n1 3 2 " + run_of(4, 14) + "\n"},
         {"37 of 40 at the origin", "40 7 4 0 4 6 0", "Yes\n1 2 " + run_of(4, 40) + "3 \n"},
@@ -586,12 +696,14 @@ INSTANTIATE_TEST_SUITE_P(seeds, pocket_search_shard, testing::Range<std::uint64_
 
 TEST_P(pocket_search_shard, same_bytes_as_the_search_point_by_point) {
     harness::stress({.seed = 185 + 1000 * GetParam(), .iterations = 125, .max_size = 17}, inner_heavy_points,
-                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")});
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")},
+                    order_problems);
 }
 
 TEST(areamax, long_hulls_with_few_points_inside_as_the_search_point_by_point) {
     harness::stress({.seed = 193, .iterations = 60, .max_size = 40}, long_hull_points,
-                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")});
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-pockets")},
+                    order_problems);
 }
 
 // Points on one line, as the search point by point orders them. Pockets are
@@ -600,7 +712,7 @@ TEST(areamax, long_hulls_with_few_points_inside_as_the_search_point_by_point) {
 // one line count as crossing even when apart (y = 0 has four points, so the
 // polygon that keeps (0,0)-(1,0) and (3,0)-(4,0) and loses least is out).
 TEST(areamax, points_on_one_line_in_pockets_and_on_the_hull) {
-    harness::check_table("areamax", {
+    checked_table("areamax", {
         {"chain up x = 2", "10\n3 0\n3 4\n1 0\n2 4\n2 2\n0 1\n1 1\n2 3\n2 1\n4 1\n", "Yes\n1 3 6 4 7 8 5 9 2 10 \n"},
         {"four on y = 0", "11\n2 2\n0 1\n3 0\n4 1\n3 3\n1 1\n1 0\n0 2\n0 4\n0 0\n4 0\n", "Yes\n1 3 7 10 6 2 8 9 5 4 11 \n"},
     });
@@ -687,7 +799,8 @@ std::string table_areamax_alt(const std::string& input) {
 TEST(areamax_alt, completion_table_model_as_the_walk) {
     auto exact_sums = [](harness::rng& g, int size) { return size % 2 ? random_points(g, size) : distinct_points(g, size); };
     harness::stress({.seed = 185, .iterations = 300, .max_size = 8}, exact_sums,
-                    {harness::model_side("table", table_areamax_alt), harness::model_side("walk", walk_areamax_alt)});
+                    {harness::model_side("table", table_areamax_alt), harness::model_side("walk", walk_areamax_alt)},
+                    order_problems);
 }
 
 // Instances past the walk's reach (14 points and more): scattered in a
@@ -737,7 +850,8 @@ class areamax_alt_search : public testing::TestWithParam<int> {};
 
 TEST_P(areamax_alt_search, stress_against_the_table) {
     harness::stress({.seed = 1860 + static_cast<std::uint64_t>(GetParam()), .iterations = 60, .max_size = 5}, searched_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("table", table_areamax_alt)});
+                    {harness::program_side("areamax-alt"), harness::model_side("table", table_areamax_alt)},
+                    order_problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_search, testing::Range(0, 8));
@@ -769,7 +883,7 @@ TEST(areamax_alt, stars_on_a_circle) {
             twice += completion_table::side(p[i], p[j]);
         }
         twice = twice < 0 ? -twice : twice;
-        harness::expect_output("areamax-alt", with_count(input),
+        expect_checked("areamax-alt", with_count(input),
                                std::to_string(twice >> 1) + (twice & 1 ? ".5" : "") + "\n" + numbers(canonical(star)));
     }
 }
@@ -782,7 +896,7 @@ TEST(areamax_alt, tied_grids_of_28_to_40_points) {
         std::vector<wpt> p;
         for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, 0, w - 1), harness::uniform(g, 0, h - 1)});
         const std::string input = with_count(p);
-        harness::expect_output("areamax-alt", input, table_areamax_alt(input));
+        expect_checked("areamax-alt", input, table_areamax_alt(input));
     }
 }
 

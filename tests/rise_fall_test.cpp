@@ -217,6 +217,9 @@ TEST(ridgeline, both_programs_table) {
         {"a missing token ends the run", "3\n1 2 3\n3\n1 5\n2\n", "2\n"},
         {"a non-numeric token ends the run", "3\n1 2 3\n3\n1 5\nx 1\n3 0\n", "2\n"},
         {"missing values: nothing is asked", "4\n1 2\n", ""},
+        // Only as many assignments as the count says are read and answered.
+        {"assignments past the count", "5\n1 3 2 4 5\n1\n3 6\n1 7\n5 0\n", "4\n"},
+        {"no values, assignments past the count", "0 1 1 1 1 1\n", "0\n"},
     });
 }
 
@@ -228,6 +231,7 @@ TEST(ridgeline, one_value_reads_every_assignment) {
         {"no assignment tokens", "1\n5\n2\n", ""},
         {"huge count, nothing after it", "1 5 1000000000000000000", ""},
         {"non-numeric assignment", "1\n5\n2\nx", ""},
+        {"assignments past the count", "1 5 1 1 2 1 3", "1\n"},
     });
 }
 

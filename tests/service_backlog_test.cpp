@@ -29,6 +29,7 @@ const std::vector<harness::io_case> shared_cases = {
     {"the shipped example", "6 3\n5 0 2 7 1 4\n", "30"},
     {"b larger than every group", "2 4000000000\n5 6", "11"},
     {"tokens past the n arrivals are ignored", "1 5\n3 7 7\n", "3"},
+    {"arrivals past n would stay in the queue if read", "2 1\n2 0 5 5\n", "3"},
     // Reading follows formatted extraction.
     {"plus signs", "+3 +2 +3 +1 +4", "11"},
     {"leading zeros", "003 02 0003 01 04", "11"},
