@@ -48,8 +48,8 @@ struct session::impl {
     result res;
     bool reaped = false;
 
-    // Moves bytes both ways until `done()` holds, `pending` is written (when
-    // `until_written`), both outputs close, or the deadline passes.
+    // Moves bytes both ways until `done()` holds, both outputs close, or the
+    // deadline passes; `pending` shrinks as the child takes it.
     template <class Done>
     void pump(std::string_view& pending, clock_type::time_point deadline, Done done) {
         while (!done()) {
