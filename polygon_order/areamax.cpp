@@ -175,13 +175,13 @@ struct hull_search {
         std::int64_t sum = 0;          // trapezoid terms so far
         std::int32_t next = 1;         // boundary position to meet next
         std::size_t anchor = 0;        // where the last boundary point stands in the path
-        std::int64_t fan = 0;          // doubled signed area swept from it since
-        std::int64_t pockets = 0;      // doubled area of the pockets closed
+        wide fan = 0;                  // doubled signed area swept from it since: up to I + 1 orientations
+        wide pockets = 0;              // doubled area of the pockets closed
         std::uint32_t inner_left = 0;  // inner points not yet visited
         std::uint32_t inner_set = 0;   // inner points visited, by inner index (with tables only)
     };
 
-    bool cut(std::int64_t bound) const { return bound < found.area || bound < floor; }
+    bool cut(wide bound) const { return bound < found.area || bound < floor; }
 
     // Whether closing the pocket that ends at point v leaves an unvisited inner
     // point inside or on it: the order could not reach it without crossing.
@@ -440,6 +440,37 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     return true;
 }
 
+// Whether (q - o) and (r - o) are parallel, in exact arithmetic: a difference
+// of two 64-bit values is a sign and a 64-bit magnitude, and the two products
+// are compared by sign and 128-bit magnitude.
+bool exactly_collinear(const point& o, const point& q, const point& r) {
+    struct part {
+        int sign;
+        std::uint64_t size;
+    };
+    auto difference = [](std::int64_t a, std::int64_t b) {
+        return a >= b ? part{a > b, as_u(a) - as_u(b)} : part{-1, as_u(b) - as_u(a)};
+    };
+    auto product = [](part a, part b) {
+        __extension__ typedef unsigned __int128 magnitude;
+        return std::pair{a.sign * b.sign, magnitude{a.size} * b.size};
+    };
+    const part qx = difference(q.x, o.x), qy = difference(q.y, o.y), rx = difference(r.x, o.x), ry = difference(r.y, o.y);
+    return product(qx, ry) == product(qy, rx);
+}
+
+// Whether the instance is four or more distinct points on one line. Then in
+// every order sides 0 and 2 have four distinct ends whose orientations are all
+// exactly 0, also with wrapping arithmetic, so `inter` counts them as crossing
+// and no order qualifies. Points not given are (0, 0): two of them repeat.
+bool distinct_on_one_line(const points_read& p) {
+    if (p.count < 4 || p.count > p.read.size() + 1) return false;
+    std::vector<point> pts = all_points(p);
+    std::sort(pts.begin(), pts.end());
+    if (std::adjacent_find(pts.begin(), pts.end()) != pts.end()) return false;
+    return std::all_of(pts.begin(), pts.end(), [&](const point& r) { return exactly_collinear(pts[0], pts[1], r); });
+}
+
 void solve(const points_read& p, io::writer& out) {
 #ifdef IO_FUZZ_TARGET
     if (p.count > largest_fuzzed) return;
@@ -447,6 +478,10 @@ void solve(const points_read& p, io::writer& out) {
     if (one_position(p) || p.count <= 2) {
         out << "Yes\n";
         write_input_order(out, p.count);
+        return;
+    }
+    if (distinct_on_one_line(p)) {
+        out << "No\n";
         return;
     }
     std::vector<std::uint32_t> order;

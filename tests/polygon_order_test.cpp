@@ -787,3 +787,64 @@ TEST(areamax_alt, tied_grids_of_28_to_40_points) {
 }
 
 }  // namespace
+
+namespace {
+
+// Exactness checks that follow the arithmetic, not the count: on a circle of
+// radius 10^7 every orientation and sum fits in 64 bits however many points
+// there are, and four or more distinct points on one line never qualify,
+// whatever their coordinates (an orientation that is exactly 0 stays 0 when
+// it wraps). A set whose orientation is 2^64, 0 after wrapping though the
+// points are not on one line, is left to the walk.
+TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
+    for (int n : {2100, 3000, 4096}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * 3.14159265358979323846 * i / n;
+            p.push_back({std::llround(1e7 * std::cos(a)), std::llround(1e7 * std::sin(a))});
+        }
+        harness::rng g(static_cast<std::uint64_t>(n));
+        g.shuffle(p);
+        const std::vector<int> hull = hull_order(p);
+        ASSERT_EQ(hull.size(), p.size());
+        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull)));
+    }
+    for (int n : {4, 150, 1000, 4096}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) p.push_back({3 * i - 5000, -7 * i + 11});
+        harness::rng g(static_cast<std::uint64_t>(n) + 1);
+        g.shuffle(p);
+        harness::expect_output("areamax", with_count(p), "No\n");
+    }
+    const std::int64_t big = std::int64_t{1} << 32;
+    const std::vector<std::vector<wpt>> walked = {
+        {{-4000000000000000000, 4000000000000000000}, {0, 0}, {4000000000000000000, -4000000000000000000}, {1, -1}, {-2, 2}},
+        {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}},
+        {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}, {-big, 2 * big}},
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 0}},
+        {{0, 0}, {1, 0}, {2, 0}, {3, 1}},
+    };
+    for (const std::vector<wpt>& p : walked) {
+        const std::string input = with_count(p);
+        harness::expect_output("areamax", input, walk_areamax(input));
+    }
+}
+
+// Points on one line, distinct or not, at any width, against the walk.
+TEST(areamax, points_on_one_line_as_the_walk) {
+    auto on_a_line = [](harness::rng& g, int size) {
+        const std::int64_t r = std::int64_t{1} << harness::uniform(g, 1, 60);
+        const std::int64_t dx = harness::uniform(g, -3, 3), dy = harness::uniform(g, -3, 3);
+        const std::int64_t steps = harness::uniform(g, 0, 1) ? 3 : std::numeric_limits<std::int64_t>::max() / 4 / r;
+        std::vector<wpt> p;
+        for (int i = 0; i < size; ++i) {
+            const std::int64_t t = harness::uniform(g, -steps, steps);
+            p.push_back({static_cast<std::int64_t>(u(t) * u(dx) * u(r)), static_cast<std::int64_t>(u(t) * u(dy) * u(r))});
+        }
+        return with_count(p);
+    };
+    harness::stress({.seed = 281, .iterations = 300, .max_size = 8}, on_a_line,
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
+}
+
+}  // namespace
