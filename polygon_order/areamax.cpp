@@ -29,7 +29,9 @@
 
 #include "crossing.hpp"
 #include "hull.hpp"
+#include "budget.hpp"
 #include "io.hpp"
+#include "pocket_builder.hpp"
 #include "pocket_lists.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
@@ -112,10 +114,11 @@ bool search_positions(const std::vector<point>& pts, std::vector<std::uint32_t>&
         s.extend(0, 0);
         order = s.best_order;
     };
-    if (const std::size_t states = count_states<std::int32_t>(g); states > 0 && sums_fit<std::int32_t>(largest, pts.size())) {
+    const memory_account account;
+    if (const std::size_t states = count_states<std::int32_t>(g, account.left); states > 0 && sums_fit<std::int32_t>(largest, pts.size())) {
         const auto c = build_count_completions<std::int32_t>(g, states);
         run(&c);
-    } else if (const std::size_t wide = count_states<std::int64_t>(g); wide > 0) {
+    } else if (const std::size_t wide = count_states<std::int64_t>(g, account.left); wide > 0) {
         const auto c = build_count_completions<std::int64_t>(g, wide);
         run(&c);
     } else {
@@ -247,22 +250,28 @@ struct hull_search {
 };
 
 // The search over whole pockets, for distinct points whose hull has an area:
-// side by side along the hull, one listed pocket per side, each chain drawn
-// in turn, so that the path is the order itself. Chains lie inside the hull
-// but for their ends, so they never meet a hull side: only the sides of
-// chains drawn are tested for crossings, and the hull sides on a line with
-// more boundary points, where two of them count as crossing. A branch is cut when its pockets
-// plus the least sum of listed pockets that holds the points left on the
-// sides left lose more than `limit`, at first the loss of the best polygon
-// known, then of the best met; ties stay, so the smallest printed form is kept.
+// side by side along the hull, one pocket per side, each chain drawn in turn,
+// so that the path is the order itself. A side's pockets are its listed ones
+// and, past the memory budget, those from `beyond[j]` on, built as the search
+// meets the side. Chains lie inside the hull but for their ends, so they never
+// meet a hull side: only the sides of chains drawn are tested for crossings,
+// and the hull sides on a line with more boundary points, where two of them
+// count as crossing. A branch is cut when its pockets plus the least sum of
+// pockets that holds the points left on the sides left lose more than
+// `limit`, at first the loss of the best polygon known, then of the best met;
+// ties stay, so the smallest printed form is kept.
 struct pocket_search {
     const std::vector<point>& pts;
     const crossing_table& table;
+    const std::vector<std::uint32_t>& inner;
+    const std::vector<empty_triangles>& triangles;  // per side
     const std::vector<side_pockets>& sides;
-    const std::vector<std::int64_t>& rest;  // `least_pocket_sums` of `sides`
+    const std::vector<std::int64_t>& beyond;  // per side: where the pockets built as met start, or `impossible`
+    const std::vector<std::int64_t>& rest;    // `least_pocket_sums` of `sides` and `beyond`
     const std::vector<std::uint32_t>& on_boundary;
     const std::vector<char>& shares_line;  // per hull side: whether a neighbouring one lies on its line
     const std::vector<std::uint32_t>& number;
+    bool delaunay;  // as `circle_test_exact`
     std::int64_t hull_area;
     std::int64_t limit;
     std::vector<std::uint32_t> path{0};
@@ -283,26 +292,41 @@ struct pocket_search {
         return true;
     }
 
+    // Takes the pocket of `area` and `set` with the chain given on side j,
+    // within the limit, and goes on to the next side.
+    void take(std::size_t j, std::uint32_t left, std::int64_t spent, std::int64_t area, std::uint32_t set, const std::uint32_t* chain,
+              std::size_t length) {
+        const std::uint32_t after = left & ~set;
+        if ((set & ~left) != 0 || spent + area + still_needed(j + 1, after) > limit) return;
+        const std::size_t m = sides.size();
+        std::size_t drawn = 0;
+        while (drawn < length && draw(chain[drawn])) ++drawn;
+        const std::uint32_t end = on_boundary[(j + 1) % m];
+        const bool tested = length > 0 || shares_line[j];
+        if (drawn == length && (tested ? draw(end) : (path.push_back(end), true))) {
+            if (j + 1 < m) place(j + 1, after, spent + area);
+            else close();
+            if (tested) chain_sides.pop_back();
+            path.pop_back();
+        }
+        for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
+    }
+
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
     void place(std::size_t j, std::uint32_t left, std::int64_t spent) {
-        const std::size_t m = sides.size();
-        const std::uint32_t end = on_boundary[(j + 1) % m];
         const side_pockets& side = sides[j];
         for (const pocket_chain& p : side.pockets) {
             if (spent + p.area > limit) break;
-            const std::uint32_t after = left & ~p.set;
-            if ((p.set & ~left) != 0 || spent + p.area + still_needed(j + 1, after) > limit) continue;
-            std::size_t drawn = 0;
-            while (drawn < p.length && draw(side.chain_points[p.first + drawn])) ++drawn;
-            const bool tested = p.length > 0 || shares_line[j];
-            if (drawn == p.length && (tested ? draw(end) : (path.push_back(end), true))) {
-                if (j + 1 < m) place(j + 1, after, spent + p.area);
-                else close();
-                if (tested) chain_sides.pop_back();
-                path.pop_back();
-            }
-            for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
+            take(j, left, spent, p.area, p.set, side.chain_points.data() + p.first, p.length);
         }
+        if (beyond[j] == impossible || spent + beyond[j] > limit) return;
+        auto met = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
+            if (area >= beyond[j]) take(j, left, spent, area, set, chain.data(), chain.size());
+            return true;
+        };
+        const std::size_t m = sides.size();
+        pocket_builder b{pts, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], limit - spent, delaunay, left, met};
+        b.run();
     }
 
     // The path has come back to point 0, which ends it.
@@ -316,9 +340,6 @@ struct pocket_search {
     }
 };
 
-// Pockets are listed where their sets fit a table per side of 2^I entries
-// (I inner points).
-constexpr std::uint64_t largest_listed_inner = 22;
 #ifdef AREAMAX_WITHOUT_POCKETS
 constexpr bool pockets_searched = false;  // the model the tests hold the search over pockets to
 #else
@@ -370,36 +391,59 @@ std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
 // quickly built one's, `known_loss`, or none). A polygon with a pocket past
 // the largest listed loses more than that largest, so once the best polygon
 // met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area.
+// loss was met, and the order is the smallest of that area. A round whose
+// lists would pass the memory budget is not listed: the last round that fit
+// (or none) keeps its lists, every pocket past them is built as the search
+// meets its side, and that round, within the best loss known, is the last.
 std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
-                                          const std::vector<std::uint32_t>& number, std::int64_t known_loss) {
+                                          const std::vector<std::uint32_t>& number, std::int64_t known_loss, memory_account& account) {
     std::vector<std::uint32_t> inner, on_boundary(static_cast<std::size_t>(boundary.size));
     for (std::uint32_t v = 0; v < q.size(); ++v)
         if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
         else inner.push_back(v);
     const std::size_t m = on_boundary.size();
-    const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    const auto inner_count = static_cast<std::uint32_t>(inner.size());
+    const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner_count) - 1);
     std::vector<char> shares_line(m);
     auto at = [&](std::size_t k) { return q[on_boundary[k % m]]; };
     for (std::size_t j = 0; j < m; ++j)
         shares_line[j] = orientation(at(j + m - 1), at(j), at(j + 1)) == 0 || orientation(at(j), at(j + 1), at(j + 2)) == 0;
+    std::vector<empty_triangles> triangles;
+    for (std::size_t j = 0; j < m; ++j) triangles.push_back(find_empty_triangles(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
     std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
     std::vector<std::uint32_t> best;
+    std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0});  // the lists that fit: at first the sides alone
+    std::vector<std::int64_t> beyond(m, impossible);
     for (std::int64_t largest = loss / 4;; largest = next_largest(largest, loss)) {
-        std::vector<side_pockets> sides;
-        for (std::size_t j = 0; j < m; ++j) sides.push_back(build_pockets(q, table, inner, on_boundary[j], on_boundary[(j + 1) % m], largest));
-        const std::vector<std::int64_t> rest = least_pocket_sums(sides, static_cast<std::uint32_t>(inner.size()), loss);
-        pocket_search s{q, table, sides, rest, on_boundary, shares_line, number, boundary.doubled_area, loss};
+        std::vector<side_pockets> listed(m);
+        bool fit = true;
+        for (std::size_t j = 0; j < m && fit; ++j)
+            fit = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, account, listed[j]);
+        if (fit) {
+            for (side_pockets& side : sides) side.release(account);
+            sides = std::move(listed);
+        } else {
+            for (side_pockets& side : listed) side.release(account);
+            for (std::size_t j = 0; j < m; ++j) beyond[j] = sides[j].pockets.back().area + 1;
+        }
+        const std::vector<std::int64_t> rest = least_pocket_sums(sides, beyond, inner_count, loss);
+        pocket_search s{q, table, inner, triangles, sides, beyond, rest, on_boundary, shares_line, number, circle_test_exact(q),
+                        boundary.doubled_area, loss};
         if (rest[all_inner] <= loss) s.place(0, all_inner, 0);
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
-        if (loss <= largest) return best;
+        if (!fit || loss <= largest) {
+            for (side_pockets& side : sides) side.release(account);
+            return best;
+        }
     }
 }
 
-// Whether the sums over the sets of I inner points fit, with room for the
-// scratch tables, for m boundary points.
-bool pocket_lists_fit(std::uint64_t inner, std::uint64_t boundary) {
-    return inner >= 2 && inner <= largest_listed_inner && (2 * boundary + 1) * (std::uint64_t{8} << inner) <= table_budget;
+// Whether the search over pockets fits: its sums over the sets of I inner
+// points and its triangles per side are taken from the account.
+bool pocket_search_fits(std::uint64_t inner, std::uint64_t sides, memory_account& account) {
+    if (inner < 2 || inner >= 32) return false;
+    const std::uint64_t corners = inner + 2;
+    return account.take(pocket_sums_bytes(sides, inner) + sides * corners * corners * corners * sizeof(std::int64_t));
 }
 
 // The search over whole pockets where it applies, or the hull search, with
@@ -424,13 +468,13 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const crossing_table table(q);
     const std::uint64_t n = pts.size();
     const std::int64_t floor = (n - found.corners.size() + 1) * n * n <= quick_budget ? quick_polygon_area(pts, found) : -1;
-    const bool with_pockets = pockets_searched && pocket_lists_fit(inner, sides);
-    if (with_pockets) {
-        order = search_pockets(q, table, boundary, number, floor >= 0 ? boundary.doubled_area - floor : -1);
+    memory_account account;
+    if (pockets_searched && pocket_search_fits(inner, sides, account)) {
+        order = search_pockets(q, table, boundary, number, floor >= 0 ? boundary.doubled_area - floor : -1, account);
         return true;
     }
     hull_completions tables;
-    const bool with_tables = inner > 1 && hull_tables_fit(inner, sides);
+    const bool with_tables = inner > 1 && hull_tables_fit(inner, sides, account.left);
     if (with_tables) tables = build_hull_completions(q, boundary);
     const std::vector<std::int64_t> least = least_pockets(q, boundary);
     hull_search s{q, with_tables ? &tables : nullptr, boundary, least, number, drawn_path{table}};

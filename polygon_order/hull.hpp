@@ -191,8 +191,8 @@ struct hull_completions {
     }
 };
 
-inline bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary) {
-    return inner < 31 && (std::uint64_t{1} << inner) * boundary * (inner + 1) * 8 <= table_budget;
+inline bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary, std::uint64_t bytes) {
+    return inner < 31 && (std::uint64_t{1} << inner) * boundary * (inner + 1) * 8 <= bytes;
 }
 
 // States with more inner points visited, or a later boundary position, first.

@@ -78,11 +78,11 @@ struct count_completions {
     std::int64_t lower(std::size_t state, std::uint32_t last) const { return sums[state * positions + last].lo; }
 };
 
-// The number of states, or 0 when the tables would pass the budget.
+// The number of states, or 0 when the tables would take more than `bytes`.
 template <class T>
-std::size_t count_states(const position_groups& g) {
+std::size_t count_states(const position_groups& g, std::uint64_t bytes) {
     std::uint64_t states = 1;
-    const std::uint64_t most = table_budget / (2 * sizeof(T) * g.at.size());
+    const std::uint64_t most = bytes / (2 * sizeof(T) * g.at.size());
     for (const auto& list : g.numbers) {
         if (states > most / (list.size() + 1)) return 0;
         states *= list.size() + 1;
