@@ -15,7 +15,7 @@ namespace polygon {
 
 // Sums of many orientations, and products of coordinate differences, taken
 // where 64 bits may not hold them.
-__extension__ typedef __int128 wide;  // no pedantic warning
+__extension__ typedef __int128 wide_int;  // no pedantic warning
 
 // Twice the signed area of the triangle p, q, r; only its sign is used.
 inline std::int64_t orientation(const point& p, const point& q, const point& r) {

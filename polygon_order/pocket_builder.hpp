@@ -67,8 +67,8 @@ inline bool meets(const point& a, const point& b, const point& c, const point& d
 // Whether d lies strictly inside the circle through a, b and c (not on one
 // line); exact where every coordinate difference is below 2^30.
 inline bool in_circle(const point& a, const point& b, const point& c, const point& d) {
-    const wide ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
-    const wide det = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
+    const wide_int ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
+    const wide_int det = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
                      (cx * cx + cy * cy) * (ax * by - ay * bx);
     return orientation(a, b, c) > 0 ? det > 0 : det < 0;
 }

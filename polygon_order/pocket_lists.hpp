@@ -103,39 +103,104 @@ inline void least_over_subsets(std::vector<std::int64_t>& t, std::uint32_t inner
             if ((set >> bit & 1) != 0) t[set] = std::min(t[set], t[set ^ (std::size_t{1} << bit)]);
 }
 
-// Bytes `least_pocket_sums` takes for m sides and I inner points.
-inline std::uint64_t pocket_sums_bytes(std::uint64_t sides, std::uint64_t inner_count) {
-    return (sides + 3) * (std::uint64_t{8} << inner_count);
+// Which sides still to come in a run of three or more hull sides on one line
+// may keep no pocket: two such sides that do not meet count as crossing
+// (four distinct points on one line), so the sides a polygon keeps there are
+// at most two neighbours.
+enum class kept : std::uint8_t {
+    two_neighbours,  // none kept in the run yet: any two neighbours ahead
+    the_next,        // the side before was kept, first in the run: this one too at most
+    no_more,         // none
+};
+
+// Per hull side j: the run of sides on its line that it ends (`run_end`, j
+// itself outside runs of three or more), and its slot among the sides of such
+// runs, or -1.
+struct side_runs {
+    std::vector<std::size_t> run_end;
+    std::vector<std::int32_t> slot;
+    std::size_t slots = 0;
+};
+
+// `on_line[j]`: whether side j and side j + 1 lie on one line. Boundary
+// point 0 is a hull corner, so no run passes from the last side to side 0.
+inline side_runs find_runs(const std::vector<char>& on_line) {
+    const std::size_t m = on_line.size();
+    side_runs r{std::vector<std::size_t>(m), std::vector<std::int32_t>(m, -1), 0};
+    for (std::size_t j = 0; j < m;) {
+        std::size_t end = j;
+        while (end + 1 < m && on_line[end]) ++end;
+        for (std::size_t k = j; k <= end; ++k) {
+            r.run_end[k] = end;
+            if (end - j >= 2) r.slot[k] = static_cast<std::int32_t>(r.slots++);
+        }
+        j = end + 1;
+    }
+    return r;
 }
 
-// `rest[j * sets + set]`: the least doubled area of pockets on sides j.. that
-// hold exactly `set` between them, one pocket per side, or `impossible` where
-// that is more than `limit`; crossings between pockets are ignored, so it
-// bounds what the sides can cost. A side's pockets are those listed, and,
-// where `beyond[j]` is not `impossible`, also any pocket not listed: each of
-// those has doubled area at least `beyond[j]` (the side's list holds every
-// pocket below it) and may hold any nonempty set. Side 0 gets only the entry
-// of all inner points, the one the search asks for.
-inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
-                                                   std::uint32_t inner_count, std::int64_t limit) {
-    const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
-    const auto full = static_cast<std::uint32_t>(sets - 1);
-    std::vector<std::int64_t> rest((m + 1) * sets, impossible);
-    rest[m * sets] = 0;
-    std::vector<std::int64_t> least(sets);
-    std::vector<std::uint32_t> coverable{0};  // the sets `next` holds within the limit
-    for (std::size_t j = m; j-- > 1;) {
-        std::int64_t* here = &rest[j * sets];
-        const std::int64_t* next = &rest[(j + 1) * sets];
-        std::copy(next, next + sets, here);
+// What side j + 1 may keep after side j, allowed `k`, takes a pocket (kept:
+// whether that is the side alone).
+inline kept after_side(const side_runs& runs, std::size_t j, kept k, bool kept_side) {
+    if (runs.slot[j] < 0 || runs.run_end[j] == j) return kept::two_neighbours;
+    if (k == kept::two_neighbours) return kept_side ? kept::the_next : kept::two_neighbours;
+    return kept::no_more;
+}
+
+// Bytes `least_pocket_sums` takes for m sides, I inner points and s sides in
+// runs of three or more on one line.
+inline std::uint64_t pocket_sums_bytes(std::uint64_t sides, std::uint64_t inner_count, std::uint64_t run_sides) {
+    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count);
+}
+
+// `at(j, set, k)`: the least doubled area of pockets on sides j.. that hold
+// exactly `set` between them, one pocket per side, the sides kept as `k`
+// allows, or `impossible` where that is more than `limit`; crossings between
+// pockets are ignored otherwise, so it bounds what the sides can cost. A
+// side's pockets are those listed, and, where `beyond[j]` is not
+// `impossible`, also any pocket not listed: each of those has doubled area at
+// least `beyond[j]` (the side's list holds every pocket below it) and may
+// hold any nonempty set. Side 0 has only the entry of all inner points, the
+// one the search asks for.
+struct pocket_sums {
+    std::size_t sets = 0;
+    const side_runs& runs;
+    std::vector<std::int64_t> any;         // per side j = 0..m, then set: as `kept::two_neighbours`
+    std::vector<std::int64_t> next, none;  // per slot of a run side, then set: `kept::the_next`, `kept::no_more`
+
+    std::int64_t at(std::size_t j, std::uint32_t set, kept k) const {
+        if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
+        return (k == kept::the_next ? next : none)[static_cast<std::size_t>(runs.slot[j]) * sets + set];
+    }
+};
+
+// Folds side j's nonempty pockets into `here`: here[s | t] = min(here[s | t],
+// pocket of set s + after[t]) within the limit, for disjoint s and t.
+struct side_fold {
+    std::size_t sets;
+    std::uint32_t inner_count;
+    std::int64_t limit;
+    std::vector<std::int64_t> least = std::vector<std::int64_t>(sets);  // per set: the side's least pocket
+    std::vector<std::uint32_t> distinct{};                              // the sets the side's pockets hold
+    std::vector<std::int64_t> below = std::vector<std::int64_t>(sets);  // scratch
+    std::vector<std::uint32_t> coverable{};                             // scratch
+
+    void take_side(const side_pockets& side) {
         std::fill(least.begin(), least.end(), impossible);
-        std::vector<std::uint32_t> distinct;
-        for (const pocket_chain& p : sides[j].pockets)
+        distinct.clear();
+        for (const pocket_chain& p : side.pockets)
             if (p.set != 0 && least[p.set] == impossible) least[p.set] = p.area, distinct.push_back(p.set);
+    }
+
+    void fold(const std::int64_t* after, std::int64_t beyond, std::int64_t* here) {
+        const auto full = static_cast<std::uint32_t>(sets - 1);
+        coverable.clear();
+        for (std::uint32_t set = 0; set < sets; ++set)
+            if (after[set] != impossible) coverable.push_back(set);
         double by_subsets = 0;
         for (std::uint32_t set : distinct) by_subsets += static_cast<double>(sets >> std::popcount(set));
         auto offer = [&](std::uint32_t set, std::uint32_t sub) {
-            const std::int64_t sum = least[set] + next[sub];
+            const std::int64_t sum = least[set] + after[sub];
             if (sum <= limit && sum < here[set | sub]) here[set | sub] = sum;
         };
         if (by_subsets <= static_cast<double>(distinct.size()) * static_cast<double>(coverable.size())) {
@@ -143,7 +208,7 @@ inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pocket
                 const std::uint32_t others = full & ~set;
                 // Subsets of `others` in increasing order, so both tables are read forward.
                 for (std::uint32_t sub = 0;; sub = ((sub | ~others) + 1) & others) {
-                    if (next[sub] != impossible) offer(set, sub);
+                    if (after[sub] != impossible) offer(set, sub);
                     if (sub == others) break;
                 }
             }
@@ -152,24 +217,53 @@ inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pocket
                 for (std::uint32_t sub : coverable)
                     if ((set & sub) == 0) offer(set, sub);
         }
-        if (beyond[j] != impossible) {
-            // A pocket not listed, with whatever the sides after hold below it.
-            std::copy(next, next + sets, least.begin());
-            least_over_subsets(least, inner_count);
-            for (std::size_t set = 1; set < sets; ++set)
-                if (const std::int64_t sum = beyond[j] + least[set]; sum <= limit && sum < here[set]) here[set] = sum;
-        }
-        coverable.clear();
-        for (std::uint32_t set = 0; set < sets; ++set)
-            if (here[set] != impossible) coverable.push_back(set);
+        if (beyond == impossible) return;
+        // A pocket not listed, with whatever the sides after hold below it.
+        std::copy(after, after + sets, below.begin());
+        least_over_subsets(below, inner_count);
+        for (std::size_t set = 1; set < sets; ++set)
+            if (const std::int64_t sum = beyond + below[set]; sum <= limit && sum < here[set]) here[set] = sum;
     }
-    std::int64_t root = rest[sets + full];
+};
+
+inline pocket_sums least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
+                                     const side_runs& runs, std::uint32_t inner_count, std::int64_t limit) {
+    const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
+    const auto full = static_cast<std::uint32_t>(sets - 1);
+    pocket_sums r{sets, runs, std::vector<std::int64_t>((m + 1) * sets, impossible), std::vector<std::int64_t>(runs.slots * sets, impossible),
+                  std::vector<std::int64_t>(runs.slots * sets, impossible)};
+    r.any[m * sets] = 0;
+    side_fold f{sets, inner_count, limit};
+    auto layer = [&](std::vector<std::int64_t>& t, std::size_t j) { return &t[static_cast<std::size_t>(runs.slot[j]) * sets]; };
+    for (std::size_t j = m; j-- > 1;) {
+        f.take_side(sides[j]);
+        std::int64_t* any = &r.any[j * sets];
+        const std::int64_t* after = &r.any[(j + 1) * sets];
+        if (runs.slot[j] < 0) {
+            std::copy(after, after + sets, any);
+            f.fold(after, beyond[j], any);
+            continue;
+        }
+        // In a run: the layers of side j + 1, or past the run's end whatever comes after.
+        const bool last = runs.run_end[j] == j;
+        const std::int64_t* after_next = last ? after : layer(r.next, j + 1);
+        const std::int64_t* after_none = last ? after : layer(r.none, j + 1);
+        std::int64_t* none_here = layer(r.none, j);
+        std::int64_t* next = layer(r.next, j);
+        f.fold(after_none, beyond[j], none_here);
+        for (std::size_t set = 0; set < sets; ++set) next[set] = std::min(none_here[set], after_none[set]);
+        std::copy(after_next, after_next + sets, any);
+        f.fold(after, beyond[j], any);
+    }
+    // Side 0, for all inner points: a pocket there, or the side kept.
+    f.take_side(sides[0]);
+    const std::int64_t* after = &r.any[sets];
+    std::int64_t root = runs.slot[0] < 0 ? after[full] : r.at(1, full, kept::the_next);
     for (const pocket_chain& p : sides[0].pockets)
-        if (rest[sets + (full & ~p.set)] != impossible) root = std::min(root, p.area + rest[sets + (full & ~p.set)]);
-    if (beyond[0] != impossible) root = std::min(root, beyond[0] + *std::min_element(rest.begin() + static_cast<std::ptrdiff_t>(sets),
-                                                                                     rest.begin() + static_cast<std::ptrdiff_t>(2 * sets)));
-    rest[full] = root <= limit ? root : impossible;
-    return rest;
+        if (p.set != 0 && after[full & ~p.set] != impossible) root = std::min(root, p.area + after[full & ~p.set]);
+    if (beyond[0] != impossible) root = std::min(root, beyond[0] + *std::min_element(after, after + sets));
+    r.any[full] = root <= limit ? root : impossible;
+    return r;
 }
 
 }  // namespace polygon
