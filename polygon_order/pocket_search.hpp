@@ -131,10 +131,10 @@ inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
 // quickly built one's, `known_loss`, or none). A polygon with a pocket past
 // the largest listed loses more than that largest, so once the best polygon
 // met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area. A round whose
-// lists would pass the memory budget is not listed: the last round that fit
-// (or none) keeps its lists, every pocket past them is built as the search
-// meets its side, and that round, within the best loss known, is the last.
+// loss was met, and the order is the smallest of that area. A side whose
+// list would pass the memory budget keeps the list of the last round that
+// fit (or none); then every pocket a side's list lacks is built as the search
+// meets that side, and the round, within the best loss known, is the last.
 // The hull sides as the search over pockets takes them.
 struct hull_sides {
     std::vector<std::uint32_t> inner;        // the point of each inner index
@@ -174,17 +174,18 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0});  // the lists that fit: at first the sides alone
     std::vector<std::int64_t> beyond(m, impossible);
     for (std::int64_t largest = loss / 4;; largest = next_largest(largest, loss)) {
-        std::vector<side_pockets> listed(m);
-        bool fit = true;
-        for (std::size_t j = 0; j < m && fit; ++j)
-            fit = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, account, listed[j]);
-        if (fit) {
-            for (side_pockets& side : sides) side.release(account);
-            sides = std::move(listed);
-        } else {
-            for (side_pockets& side : listed) side.release(account);
-            for (std::size_t j = 0; j < m; ++j) beyond[j] = sides[j].pockets.back().area + 1;
+        std::vector<char> listed(m);
+        for (std::size_t j = 0; j < m; ++j) {
+            side_pockets fresh;
+            listed[j] = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, account, fresh);
+            if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
         }
+        const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
+        // Past the budget, each side builds what its list lacks: a side listed
+        // this round lacks the pockets past `largest`; one that kept the list
+        // of a round before, those past its largest pocket.
+        for (std::size_t j = 0; j < m && !fit; ++j)
+            beyond[j] = !listed[j] ? sides[j].pockets.back().area + 1 : largest < loss ? largest + 1 : impossible;
         const pocket_sums rest = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);
         pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
                         number, circle_test_exact(q), boundary.doubled_area, loss};

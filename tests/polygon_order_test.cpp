@@ -797,8 +797,8 @@ namespace {
 // radius 10^7 every orientation and sum fits in 64 bits however many points
 // there are, and four or more distinct points on one line never qualify,
 // whatever their coordinates (an orientation that is exactly 0 stays 0 when
-// it wraps). A set whose orientation is 2^64, 0 after wrapping though the
-// points are not on one line, is left to the walk.
+// it wraps). Sets whose orientations are 2^64, 0 after wrapping though the
+// points are not on one line, are left to the walk.
 TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
     for (int n : {2100, 3000, 4096}) {
         std::vector<wpt> p;
@@ -825,6 +825,9 @@ TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
         {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}},
         {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}, {-big, 2 * big}},
         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 0}},
+        // Orientations about the first two points all wrap to 0, others do not.
+        {{0, 0}, {big, 0}, {2 * big, big}, {2 * big + 1, big}},
+        {{2 * big + 1, big}, {0, 0}, {2 * big, big}, {big, 0}, {3 * big + 5, big}},
         {{0, 0}, {1, 0}, {2, 0}, {3, 1}},
     };
     for (const std::vector<wpt>& p : walked) {
