@@ -1,6 +1,8 @@
 // Crossing test of two sides and what makes it fast: the orientation of three
 // points, the check that orientations are exact, and a table of which sides
 // cross which, so an order being built tests a new side with a few word ANDs.
+// Cost: the table n^4 / 8 bytes and n^4 / 4 tests, built up to 64 points;
+// a path keeps (n + 1) n^2 / 8 bytes of drawn sides.
 #pragma once
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The hull of distinct points as the searches along it need it: the boundary
 // points in anticlockwise order, the least pocket per side and a quickly
-// built simple polygon. Cost: n^2 log n for the hull, m n^2 for the least
-// pockets, about n^3 per point put into the quick polygon.
+// built simple polygon. Cost: n log n and n steps per hull corner for the
+// boundary, m n^2 for the least pockets, about n^2 per point put into the
+// quick polygon in each pass.
 #pragma once
 
 #include <algorithm>

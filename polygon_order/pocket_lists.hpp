@@ -4,9 +4,11 @@
 // up to a largest area are listed per side, each once, and the search combines
 // whole pockets: it never builds the same pocket again for each way the
 // earlier sides were filled, and its bound is the least sum of real pockets.
-// Cost: the sums take 8 (m + 3) 2^I bytes (I inner points, m hull sides)
-// and I 2^I steps per side; a listed pocket takes 24 bytes and 4 per chain
-// point, three times that while its list grows; limit: the memory budget.
+// Cost: the sums take 8 (m + 4 + 2 s) 2^I bytes (I inner points, m hull
+// sides, s of them in runs of three or more on one line) and up to
+// I 2^I steps per side past the subset folds; a listed pocket takes 24 bytes
+// and 4 per chain point, three times that while its list grows; limit: the
+// memory budget.
 #pragma once
 
 #include <algorithm>

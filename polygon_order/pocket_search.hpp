@@ -116,12 +116,19 @@ struct pocket_search {
     }
 };
 
-// The largest pocket area the next round lists: half as large again, or at
-// once the loss of the best polygon known when that is near (a round below
-// it concludes only if it meets a better polygon).
+// Rounds: the first lists pockets up to a quarter of the known loss, cheap
+// to list and enough where the quick polygon is near the best; each next
+// round half as large again, so that the largest areas of the rounds before
+// the last add up to at most twice its own; and once within a fifth of the
+// loss, straight to the loss, since a round below it concludes only if it
+// meets a better polygon.
+constexpr std::int64_t first_round_part = 4;  // of the known loss
+constexpr std::int64_t growth_part = 2;       // the next round adds largest / 2
+constexpr std::int64_t near_loss_part = 5;    // of the loss
+
 inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
-    const std::int64_t grown = largest + largest / 2 + 1;
-    return grown >= loss - loss / 5 ? loss : grown;
+    const std::int64_t grown = largest + largest / growth_part + 1;
+    return grown >= loss - loss / near_loss_part ? loss : grown;
 }
 
 // The search over whole pockets on points renumbered so that the first
@@ -173,7 +180,7 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     std::vector<std::uint32_t> best;
     std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0});  // the lists that fit: at first the sides alone
     std::vector<std::int64_t> beyond(m, impossible);
-    for (std::int64_t largest = loss / 4;; largest = next_largest(largest, loss)) {
+    for (std::int64_t largest = loss / first_round_part;; largest = next_largest(largest, loss)) {
         std::vector<char> listed(m);
         for (std::size_t j = 0; j < m; ++j) {
             side_pockets fresh;

@@ -4,7 +4,11 @@
 // point orders that only swap such points; the smallest of the class takes at
 // each visit the smallest number not yet taken at that position. Tables of the
 // largest and smallest sum still to come are indexed by how many points of each
-// position are visited, so they shrink with every repeat.
+// position are visited, so they shrink with every repeat. The search over
+// positions follows, beside its tables.
+// Cost: the tables take 2 P prod(c + 1) entries over P positions met c
+// times, within the memory budget (past it the search runs without them);
+// the search is exponential in the point count.
 #pragma once
 
 #include <algorithm>
