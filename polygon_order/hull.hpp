@@ -30,6 +30,21 @@ struct hull_boundary {
     std::vector<std::uint32_t> corners;  // anticlockwise
 };
 
+// The boundary points by position and the inner points in rising number:
+// the one split every search along the hull starts from.
+struct boundary_split {
+    std::vector<std::uint32_t> on_boundary;
+    std::vector<std::uint32_t> inner;
+};
+
+inline boundary_split split_boundary(const hull_boundary& boundary) {
+    boundary_split s{std::vector<std::uint32_t>(static_cast<std::size_t>(boundary.size)), {}};
+    for (std::uint32_t v = 0; v < boundary.at.size(); ++v)
+        if (boundary.at[v] >= 0) s.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+        else s.inner.push_back(v);
+    return s;
+}
+
 inline hull_boundary find_boundary(const std::vector<point>& pts) {
     hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0, 0, {}};
     std::vector<std::uint32_t> by_xy(pts.size());
@@ -149,9 +164,7 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
 constexpr std::int64_t impossible = std::numeric_limits<std::int64_t>::max() / 4;
 
 inline std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hull_boundary& boundary) {
-    std::vector<std::uint32_t> at_position(static_cast<std::size_t>(boundary.size));
-    for (std::uint32_t i = 0; i < pts.size(); ++i)
-        if (boundary.at[i] >= 0) at_position[static_cast<std::size_t>(boundary.at[i])] = i;
+    const std::vector<std::uint32_t> at_position = split_boundary(boundary).on_boundary;
     std::vector<std::int64_t> least(at_position.size(), impossible);
     for (std::size_t j = 0; j < at_position.size(); ++j) {
         const point& a = pts[at_position[j]];

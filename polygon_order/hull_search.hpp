@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "crossing.hpp"
@@ -134,10 +135,8 @@ struct hull_search {
     void run() {
         least_after = least;
         for (std::size_t j = least_after.size() - 1; j-- > 0;) least_after[j] = std::min(least_after[j], least_after[j + 1]);
-        on_boundary.resize(static_cast<std::size_t>(boundary.size));
-        for (std::uint32_t v = 0; v < pts.size(); ++v)
-            if (boundary.at[v] >= 0) on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
-            else inner.push_back(v);
+        boundary_split split = split_boundary(boundary);
+        on_boundary = std::move(split.on_boundary), inner = std::move(split.inner);
         visited[0] = 1;
         state st;
         st.inner_left = static_cast<std::uint32_t>(inner.size());

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "hull.hpp"
@@ -48,12 +49,10 @@ inline bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary, std::ui
 // States with more inner points visited, or a later boundary position, first.
 inline hull_completions build_hull_completions(const std::vector<point>& pts, const hull_boundary& boundary) {
     hull_completions h;
+    boundary_split split = split_boundary(boundary);
+    h.on_boundary = std::move(split.on_boundary), h.inner = std::move(split.inner);
     h.inner_index.assign(pts.size(), -1);
-    h.on_boundary.resize(static_cast<std::size_t>(boundary.size));
-    for (std::uint32_t v = 0; v < pts.size(); ++v) {
-        if (boundary.at[v] >= 0) h.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
-        else h.inner_index[v] = static_cast<std::int32_t>(h.inner.size()), h.inner.push_back(v);
-    }
+    for (std::size_t i = 0; i < h.inner.size(); ++i) h.inner_index[h.inner[i]] = static_cast<std::int32_t>(i);
     const std::uint32_t in = h.inner_count = static_cast<std::uint32_t>(h.inner.size());
     const auto m = static_cast<std::int32_t>(h.boundary_count = static_cast<std::uint32_t>(boundary.size));
     const std::uint32_t full = (1u << in) - 1;

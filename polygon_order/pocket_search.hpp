@@ -152,10 +152,8 @@ struct hull_sides {
 
 inline hull_sides find_sides(const std::vector<point>& q, const hull_boundary& boundary) {
     hull_sides h;
-    h.on_boundary.resize(static_cast<std::size_t>(boundary.size));
-    for (std::uint32_t v = 0; v < q.size(); ++v)
-        if (boundary.at[v] >= 0) h.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
-        else h.inner.push_back(v);
+    boundary_split split = split_boundary(boundary);
+    h.on_boundary = std::move(split.on_boundary), h.inner = std::move(split.inner);
     const std::size_t m = h.on_boundary.size();
     auto at = [&](std::size_t k) { return q[h.on_boundary[k % m]]; };
     std::vector<char> on_line(m);  // side j and side j + 1
