@@ -19,9 +19,15 @@
 // more distinct points on one line answer "No" at once. Inputs whose sums or
 // orientations might wrap, or of more than 4096 points, keep the walk over
 // all n! orders. Memory: within `memory_budget` (2 GiB) beside the points.
-// Cost: exponential in the points inside the hull; hardest where many of them
-// lie close to one hull side, or where hull sides share a line; see the
-// figures below.
+// Cost: exponential in the points inside the hull. CPU here: uniform 25
+// points in a 10^6 square 0.05-0.3 s (five seeds), 18-22 points on and in a
+// square with points on its sides within 0.6 s, 4096 on a circle of radius
+// 10^7 0.26 s, 4096 distinct on one line at once. Hard: many inner points
+// near one hull side, where every subset of them makes a small pocket there
+// (a triangle with 22 uniform inner points 21 s to over 2 min by seed, with
+// 22 on a cap over its bottom side 110 s, each within 1 GiB), and long hulls
+// with inner points close to them (1020 on a circle with 12 just inside:
+// over 100 s).
 #include <algorithm>
 #include <cstdint>
 #include <limits>
