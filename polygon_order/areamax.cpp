@@ -24,10 +24,10 @@
 // square with points on its sides within 0.6 s, 4096 on a circle of radius
 // 10^7 0.26 s, 4096 distinct on one line at once. Hard: many inner points
 // near one hull side, where every subset of them makes a small pocket there
-// (a triangle with 22 uniform inner points 21 s to over 2 min by seed, with
-// 22 on a cap over its bottom side 110 s, each within 1 GiB), and long hulls
-// with inner points close to them (1020 on a circle with 12 just inside:
-// over 100 s).
+// (a triangle with 22 uniform inner points 21 s, 210 s and over 240 s on
+// three seeds, with 22 on a cap over its bottom side 110 s, peaks 0.7 to
+// 1.2 GiB), and long hulls with inner points close to them (1020 on a
+// circle with 12 just inside: over 100 s).
 #include <algorithm>
 #include <cstdint>
 #include <limits>
