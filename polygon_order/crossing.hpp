@@ -1,6 +1,8 @@
 // Crossing test of two sides and what makes it fast: the orientation of three
 // points, the check that orientations are exact, and a table of which sides
 // cross which, so an order being built tests a new side with a few word ANDs.
+// Cost: the table n^4 / 8 bytes and n^4 / 4 tests, built up to 64 points;
+// a path keeps (n + 1) n^2 / 8 bytes of drawn sides.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +14,10 @@
 #include "point.hpp"
 
 namespace polygon {
+
+// Sums of many orientations, and products of coordinate differences, taken
+// where 64 bits may not hold them.
+__extension__ typedef __int128 wide_int;  // no pedantic warning
 
 // Twice the signed area of the triangle p, q, r; only its sign is used.
 inline std::int64_t orientation(const point& p, const point& q, const point& r) {
@@ -43,16 +49,18 @@ inline box bounding_box(const std::vector<point>& pts) {
     return b;
 }
 
-// Whether every orientation is exact and every sum of up to max(32, n) of them
-// stays within a quarter of the 64-bit range, so that `inter` is the geometric
-// test (an order and its reversal get the same verdict) and the pocket areas
-// and the bounds made from them never wrap.
+// Whether every orientation is exact, so that `inter` is the geometric test
+// (an order and its reversal get the same verdict). A triangle in the
+// bounding box has at most half its area, so |orientation| <= dx dy; the hull
+// and every pocket, each a part of it, have doubled areas up to 2 dx dy. The
+// check keeps 2 dx dy within an eighth of the 64-bit range, so that two such
+// areas and the `impossible` mark added together still do not wrap; sums of
+// more orientations are taken in 128 bits where they are made.
 inline bool orientations_exact(const std::vector<point>& pts) {
     const auto [min_x, max_x, min_y, max_y] = bounding_box(pts);
-    const auto terms = static_cast<std::int64_t>(std::max<std::size_t>(32, pts.size()));
     std::int64_t dx = 0, dy = 0, product = 0;
     return !__builtin_sub_overflow(max_x, min_x, &dx) && !__builtin_sub_overflow(max_y, min_y, &dy) &&
-           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / (8 * terms);
+           !__builtin_mul_overflow(dx, dy, &product) && product <= std::numeric_limits<std::int64_t>::max() / 16;
 }
 
 // For each side (pair of points, a point with itself too: a side between two

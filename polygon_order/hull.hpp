@@ -1,6 +1,8 @@
-// The hull of distinct points as the search along it needs it: the boundary
-// points in anticlockwise order, pocket areas, a quickly built simple polygon,
-// and the tables of the smallest sum still to come.
+// The hull of distinct points as the searches along it need it: the boundary
+// points in anticlockwise order, the least pocket per side and a quickly
+// built simple polygon. Cost: n log n and n steps per hull corner for the
+// boundary, m n^2 for the least pockets, about n^2 per point put into the
+// quick polygon in each pass.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +29,21 @@ struct hull_boundary {
     std::int64_t doubled_area = 0;
     std::vector<std::uint32_t> corners;  // anticlockwise
 };
+
+// The boundary points by position and the inner points in rising number:
+// the one split every search along the hull starts from.
+struct boundary_split {
+    std::vector<std::uint32_t> on_boundary;
+    std::vector<std::uint32_t> inner;
+};
+
+inline boundary_split split_boundary(const hull_boundary& boundary) {
+    boundary_split s{std::vector<std::uint32_t>(static_cast<std::size_t>(boundary.size)), {}};
+    for (std::uint32_t v = 0; v < boundary.at.size(); ++v)
+        if (boundary.at[v] >= 0) s.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
+        else s.inner.push_back(v);
+    return s;
+}
 
 inline hull_boundary find_boundary(const std::vector<point>& pts) {
     hull_boundary b{std::vector<std::int32_t>(pts.size(), -1), 0, 0, {}};
@@ -147,9 +164,7 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
 constexpr std::int64_t impossible = std::numeric_limits<std::int64_t>::max() / 4;
 
 inline std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hull_boundary& boundary) {
-    std::vector<std::uint32_t> at_position(static_cast<std::size_t>(boundary.size));
-    for (std::uint32_t i = 0; i < pts.size(); ++i)
-        if (boundary.at[i] >= 0) at_position[static_cast<std::size_t>(boundary.at[i])] = i;
+    const std::vector<std::uint32_t> at_position = split_boundary(boundary).on_boundary;
     std::vector<std::int64_t> least(at_position.size(), impossible);
     for (std::size_t j = 0; j < at_position.size(); ++j) {
         const point& a = pts[at_position[j]];
@@ -165,66 +180,6 @@ inline std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, co
         }
     }
     return least;
-}
-
-// For the search along the hull: the smallest trapezoid sum still to come from
-// a state (inner points visited, boundary position to meet next, current
-// point) on orders that meet the remaining boundary points in turn and end at
-// point 0, the first boundary point. Tighter than the subset tables, which let
-// boundary points come in any order, and far smaller: 2^I m (I + 1) entries
-// for I inner and m boundary points.
-struct hull_completions {
-    std::uint32_t inner_count = 0, boundary_count = 0;
-    std::vector<std::uint32_t> inner;        // the point of each inner index
-    std::vector<std::uint32_t> on_boundary;  // the point at each boundary position
-    std::vector<std::int32_t> inner_index;   // per point: its inner index, or -1
-    std::vector<std::int64_t> least;
-
-    // `slot`: the inner index of the current point, or inner_count for the
-    // boundary point before `next`.
-    std::size_t index(std::uint32_t set, std::int32_t next, std::uint32_t slot) const {
-        return (std::size_t{set} * boundary_count + static_cast<std::size_t>(next - 1)) * (inner_count + 1) + slot;
-    }
-    std::int64_t lower(std::uint32_t set, std::int32_t next, std::uint32_t v) const {
-        const std::int32_t i = inner_index[v];
-        return least[index(set, next, i < 0 ? inner_count : static_cast<std::uint32_t>(i))];
-    }
-};
-
-inline bool hull_tables_fit(std::uint64_t inner, std::uint64_t boundary) {
-    return inner < 31 && (std::uint64_t{1} << inner) * boundary * (inner + 1) * 8 <= table_budget;
-}
-
-// States with more inner points visited, or a later boundary position, first.
-inline hull_completions build_hull_completions(const std::vector<point>& pts, const hull_boundary& boundary) {
-    hull_completions h;
-    h.inner_index.assign(pts.size(), -1);
-    h.on_boundary.resize(static_cast<std::size_t>(boundary.size));
-    for (std::uint32_t v = 0; v < pts.size(); ++v) {
-        if (boundary.at[v] >= 0) h.on_boundary[static_cast<std::size_t>(boundary.at[v])] = v;
-        else h.inner_index[v] = static_cast<std::int32_t>(h.inner.size()), h.inner.push_back(v);
-    }
-    const std::uint32_t in = h.inner_count = static_cast<std::uint32_t>(h.inner.size());
-    const auto m = static_cast<std::int32_t>(h.boundary_count = static_cast<std::uint32_t>(boundary.size));
-    const std::uint32_t full = (1u << in) - 1;
-    h.least.assign(h.index(full, m, in) + 1, 0);
-    for (std::uint64_t up = std::uint64_t{full} + 1; up-- > 0;) {
-        const auto set = static_cast<std::uint32_t>(up);
-        for (std::int32_t next = m; next >= 1; --next)
-            for (std::uint32_t slot = 0; slot <= in; ++slot) {
-                if (slot < in && !(set >> slot & 1)) continue;
-                const point& from = pts[slot < in ? h.inner[slot] : h.on_boundary[static_cast<std::size_t>(next - 1)]];
-                std::int64_t best = std::numeric_limits<std::int64_t>::max();
-                if (next == m && set == full) best = term(from, pts[0]);
-                if (next < m)
-                    best = term(from, pts[h.on_boundary[static_cast<std::size_t>(next)]]) + h.least[h.index(set, next + 1, in)];
-                for (std::uint32_t u = 0; u < in; ++u)
-                    if (!(set >> u & 1))
-                        best = std::min(best, term(from, pts[h.inner[u]]) + h.least[h.index(set | 1u << u, next, u)]);
-                h.least[h.index(set, next, slot)] = best;
-            }
-    }
-    return h;
 }
 
 }  // namespace polygon

@@ -4,6 +4,11 @@
 // up to a largest area are listed per side, each once, and the search combines
 // whole pockets: it never builds the same pocket again for each way the
 // earlier sides were filled, and its bound is the least sum of real pockets.
+// Cost: the sums take 8 (m + 4 + 2 s) 2^I bytes (I inner points, m hull
+// sides, s of them in runs of three or more on one line) and up to
+// I 2^I steps per side past the subset folds; a listed pocket takes 24 bytes
+// and 4 per chain point, three times that while its list grows; limit: the
+// memory budget.
 #pragma once
 
 #include <algorithm>
@@ -12,8 +17,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "budget.hpp"
 #include "crossing.hpp"
 #include "hull.hpp"
+#include "pocket_builder.hpp"
 #include "point.hpp"
 
 namespace polygon {
@@ -30,217 +37,172 @@ struct pocket_chain {
 struct side_pockets {
     std::vector<pocket_chain> pockets;  // smallest area first; the empty pocket (the side itself) first of all
     std::vector<std::uint32_t> chain_points;
-};
+    std::uint64_t bytes = 0;  // taken from the memory account
 
-// The triangles a pocket on hull side a-b can be cut into, over corner
-// indices (inner indices, then I for a and I + 1 for b): (u, w, v) holds the
-// doubled area of the triangle when it is clockwise and holds no other inner
-// point inside or on it, else `impossible`. A pocket's inside is on its
-// chain's right, so such a triangle can stand outside a pocket on its chain
-// side u-v and bring w in.
-struct empty_triangles {
-    std::uint32_t corners = 0;
-    std::vector<std::int64_t> area;
-
-    std::int64_t at(std::uint32_t u, std::uint32_t w, std::uint32_t v) const { return area[(std::size_t{u} * corners + w) * corners + v]; }
-};
-
-inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner, std::uint32_t a,
-                                            std::uint32_t b) {
-    std::vector<std::uint32_t> corner = inner;
-    corner.push_back(a), corner.push_back(b);
-    const auto k = static_cast<std::uint32_t>(corner.size());
-    empty_triangles t{k, std::vector<std::int64_t>(std::size_t{k} * k * k, impossible)};
-    for (std::uint32_t u = 0; u < k; ++u)
-        for (std::uint32_t w = 0; w < k; ++w)
-            for (std::uint32_t v = 0; v < k; ++v) {
-                if (u == w || w == v || u == v) continue;
-                const std::int64_t turn = orientation(pts[corner[u]], pts[corner[w]], pts[corner[v]]);
-                if (turn >= 0) continue;
-                const std::vector<point> triangle{pts[corner[u]], pts[corner[w]], pts[corner[v]]};
-                bool empty = true;
-                for (std::uint32_t r = 0; r < inner.size() && empty; ++r)
-                    if (r != u && r != w && r != v) empty = !inside_or_on(pts[inner[r]], triangle);
-                if (empty) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
-            }
-    return t;
-}
-
-constexpr std::uint32_t none = ~std::uint32_t{0};
-
-// Whether sides a-b and c-d, sharing no end, have a point in common: as
-// `inter`, but sides on one line meet only where they overlap.
-inline bool meets(const point& a, const point& b, const point& c, const point& d) {
-    if (!inter(a, b, c, d)) return false;
-    if (orientation(a, b, c) != 0 || orientation(a, b, d) != 0) return true;
-    auto within = [](const point& p, const point& from, const point& to) {
-        return std::min(from, to) <= p && p <= std::max(from, to);  // on the line, (x, y) order is the order along it
-    };
-    return within(c, a, b) || within(d, a, b) || within(a, c, d);
-}
-
-// Whether d lies strictly inside the circle through a, b and c (not on one
-// line); exact where every coordinate difference is below 2^30.
-inline bool in_circle(const point& a, const point& b, const point& c, const point& d) {
-    __extension__ typedef __int128 wide;  // no pedantic warning
-    const wide ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
-    const wide det = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
-                     (cx * cx + cy * cy) * (ax * by - ay * bx);
-    return orientation(a, b, c) > 0 ? det > 0 : det < 0;
-}
-
-// Whether every coordinate difference is below 2^30, so `in_circle` is exact.
-inline bool circle_test_exact(const std::vector<point>& pts) {
-    const auto [min_x, max_x, min_y, max_y] = bounding_box(pts);
-    const std::int64_t below = std::int64_t{1} << 30;
-    return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
-}
-
-// Builds every pocket on side a-b of doubled area at most `limit` from the
-// hull side outward, one triangle at a time. A pocket cut into triangles is a
-// tree of them rooted at the hull side: each further triangle stands on a side
-// of the chain so far, outside the pocket, and brings in one new inner point.
-// So every state is itself a pocket, its area only grows, and the limit cuts
-// exactly. Sides are decided in chain order (kept, or built on), so each cut
-// into triangles is met once; a pocket cut in several ways is met once per
-// way, and the copies are dropped after.
-struct pocket_builder {
-    const std::vector<point>& pts;
-    const crossing_table& table;
-    const std::vector<std::uint32_t>& inner;  // the point of each inner index
-    const empty_triangles& triangles;
-    std::uint32_t a, b;
-    std::int64_t limit;
-    bool delaunay;  // whether the circle test is exact for these coordinates
-    std::uint32_t in = static_cast<std::uint32_t>(inner.size());
-    std::vector<std::uint32_t> next = std::vector<std::uint32_t>(in + 2);  // per corner index, the next along the chain
-    std::vector<std::uint32_t> opposite = std::vector<std::uint32_t>(in + 2, none);  // of the chain side from each corner, in its triangle
-    std::vector<std::uint32_t> open{};  // corners whose chain side is still to decide, the next to decide last
-    std::vector<std::uint64_t> drawn = std::vector<std::uint64_t>(table.tabled() ? table.words : 0);  // the chain's sides
-    side_pockets found{};
-
-    std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
-
-    void toggle(std::uint32_t u, std::uint32_t v) {
-        const std::size_t side = table.side(point_of(u), point_of(v));
-        drawn[side / 64] ^= crossing_table::bit(side);
+    void release(memory_account& account) {
+        account.give_list(bytes);
+        *this = {};
     }
-    // Whether side u-v would meet a side of the chain so far other than at a
-    // shared end. Sides the chain will replace may lie on one line with it
-    // and still stay apart, which `inter` counts as crossing; so the table
-    // only says where to look.
-    bool crosses(std::uint32_t u, std::uint32_t v) const {
-        if (table.tabled()) {
-            const std::uint64_t* row = &table.rows[table.side(point_of(u), point_of(v)) * table.words];
-            bool flagged = false;
-            for (std::size_t w = 0; w < table.words && !flagged; ++w) flagged = (row[w] & drawn[w]) != 0;
-            if (!flagged) return false;
-        }
-        const point& p = pts[point_of(u)];
-        const point& q = pts[point_of(v)];
-        for (std::uint32_t c = in; c != in + 1; c = next[c])
-            if (meets(p, q, pts[point_of(c)], pts[point_of(next[c])])) return true;
+};
+
+// A list may hold twice its size while it grows, and the block it leaves
+// stays until the new one is filled: three times its size at the peak.
+constexpr std::uint64_t growth_charge = 3;
+
+inline std::uint64_t list_bytes(std::size_t pockets, std::size_t chain_points) {
+    return pockets * sizeof(pocket_chain) + chain_points * sizeof(std::uint32_t);
+}
+
+// The pockets on side a-b of doubled area at most `limit`, each once, smallest
+// area first; false, with nothing kept, when they would pass what the account
+// has left. Copies (a pocket met cut in more than one way) are dropped in
+// place, their chain points left unused.
+inline bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
+                         const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
+                         memory_account& account, side_pockets& found) {
+    found = {};
+    found.pockets.push_back({});
+    auto store = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
+        const std::uint64_t more = growth_charge * list_bytes(1, chain.size());
+        if (!account.take_list(more)) return false;
+        found.bytes += more;
+        found.pockets.push_back({area, set, static_cast<std::uint32_t>(found.chain_points.size()), static_cast<std::uint32_t>(chain.size())});
+        found.chain_points.insert(found.chain_points.end(), chain.begin(), chain.end());
+        return true;
+    };
+    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    pocket_builder f{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, store};
+    f.run();
+    if (f.stopped) {
+        found.release(account);
         return false;
     }
-
-    // Whether the triangle on side u-v with corner w would make that side a
-    // diagonal that fails the circle test with the triangle it belongs to,
-    // in a strictly convex four-corner piece: then the pocket is also met cut
-    // along the other diagonal. Cutting along such diagonals lowers the
-    // piece lifted onto a paraboloid, so it ends, and every pocket is met cut
-    // with no such diagonal, once where no four corners share a circle.
-    bool flips(std::uint32_t u, std::uint32_t v, std::uint32_t w) const {
-        if (!delaunay || opposite[u] == none) return false;
-        const point &pu = pts[point_of(u)], &pv = pts[point_of(v)], &pw = pts[point_of(w)], &pp = pts[point_of(opposite[u])];
-        const std::int64_t side_u = orientation(pw, pp, pu), side_v = orientation(pw, pp, pv);
-        const bool convex = (side_u < 0 && side_v > 0) || (side_u > 0 && side_v < 0);
-        return convex && in_circle(pu, pv, pp, pw);
-    }
-
-    void decide(std::uint32_t set, std::int64_t area) {
-        if (open.empty()) return record(set, area);
-        const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
-        open.pop_back();
-        decide(set, area);  // the side stays
-        for (std::uint32_t w = 0; w < in; ++w) {
-            if (set >> w & 1) continue;
-            const std::int64_t grown = area + triangles.at(u, w, v);
-            if (grown > limit || flips(u, v, w) || crosses(u, w) || crosses(w, v)) continue;
-            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
-            next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
-            open.push_back(w), open.push_back(u);
-            decide(set | 1u << w, grown);
-            open.pop_back(), open.pop_back();
-            next[u] = v, opposite[u] = was;
-            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
-        }
-        open.push_back(u);
-    }
-
-    void record(std::uint32_t set, std::int64_t area) {
-        if (set == 0) return;
-        const auto first = static_cast<std::uint32_t>(found.chain_points.size());
-        for (std::uint32_t c = next[in]; c != in + 1; c = next[c]) found.chain_points.push_back(inner[c]);
-        found.pockets.push_back({area, set, first, static_cast<std::uint32_t>(found.chain_points.size() - first)});
-    }
-};
-
-// The pockets as built, each once, smallest area first.
-inline side_pockets build_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
-                                  std::uint32_t a, std::uint32_t b, std::int64_t limit) {
-    const empty_triangles triangles = find_empty_triangles(pts, inner, a, b);
-    pocket_builder f{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts)};
-    const std::uint32_t in = f.in;
-    f.next[in] = in + 1;
-    if (table.tabled()) f.toggle(in, in + 1);
-    f.open.push_back(in);
-    f.decide(0, 0);
-    side_pockets& found = f.found;
     const std::uint32_t* points = found.chain_points.data();
     auto chain_before = [&](const pocket_chain& x, const pocket_chain& y) {
         return std::lexicographical_compare(points + x.first, points + x.first + x.length, points + y.first, points + y.first + y.length);
+    };
+    auto same = [&](const pocket_chain& x, const pocket_chain& y) {
+        return x.area == y.area && x.set == y.set && !chain_before(x, y) && !chain_before(y, x);
     };
     std::sort(found.pockets.begin(), found.pockets.end(), [&](const pocket_chain& x, const pocket_chain& y) {
         if (x.area != y.area) return x.area < y.area;
         if (x.set != y.set) return x.set < y.set;
         return chain_before(x, y);
     });
-    side_pockets once;
-    once.pockets.push_back({});
-    for (std::size_t i = 0; i < found.pockets.size(); ++i) {
-        const pocket_chain& p = found.pockets[i];
-        if (i > 0 && p.area == found.pockets[i - 1].area && p.set == found.pockets[i - 1].set && !chain_before(found.pockets[i - 1], p))
-            continue;
-        once.pockets.push_back({p.area, p.set, static_cast<std::uint32_t>(once.chain_points.size()), p.length});
-        for (std::uint32_t k = 0; k < p.length; ++k) once.chain_points.push_back(found.chain_points[p.first + k]);
-    }
-    return once;
+    found.pockets.erase(std::unique(found.pockets.begin(), found.pockets.end(), same), found.pockets.end());
+    found.pockets.shrink_to_fit();
+    found.chain_points.shrink_to_fit();
+    const std::uint64_t kept = list_bytes(found.pockets.size(), found.chain_points.size());
+    account.give_list(found.bytes - kept);
+    found.bytes = kept;
+    return true;
 }
 
-// `rest[j * sets + set]`: the least doubled area of pockets listed on sides
-// j.. that hold exactly `set` between them, one pocket per side, or
-// `impossible` where that is more than `limit`; crossings between pockets are
-// ignored, so it bounds what the sides can cost. Side 0 gets only the entry of
-// all inner points, the one the search asks for.
-inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pockets>& sides, std::uint32_t inner_count, std::int64_t limit) {
-    const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
-    const auto full = static_cast<std::uint32_t>(sets - 1);
-    std::vector<std::int64_t> rest((m + 1) * sets, impossible);
-    rest[m * sets] = 0;
-    std::vector<std::int64_t> least(sets);
-    std::vector<std::uint32_t> coverable{0};  // the sets `next` holds within the limit
-    for (std::size_t j = m; j-- > 1;) {
-        std::int64_t* here = &rest[j * sets];
-        const std::int64_t* next = &rest[(j + 1) * sets];
-        std::copy(next, next + sets, here);
+// The smallest entry over the subsets of each set, in place (I 2^I steps).
+inline void least_over_subsets(std::vector<std::int64_t>& t, std::uint32_t inner_count) {
+    for (std::uint32_t bit = 0; bit < inner_count; ++bit)
+        for (std::size_t set = 0; set < t.size(); ++set)
+            if ((set >> bit & 1) != 0) t[set] = std::min(t[set], t[set ^ (std::size_t{1} << bit)]);
+}
+
+// Which sides still to come in a run of three or more hull sides on one line
+// may keep no pocket: two such sides that do not meet count as crossing
+// (four distinct points on one line), so the sides a polygon keeps there are
+// at most two neighbours.
+enum class kept : std::uint8_t {
+    two_neighbours,  // none kept in the run yet: any two neighbours ahead
+    the_next,        // the side before was kept, first in the run: this one too at most
+    no_more,         // none
+};
+
+// Per hull side j: the run of sides on its line that it ends (`run_end`, j
+// itself outside runs of three or more), and its slot among the sides of such
+// runs, or -1.
+struct side_runs {
+    std::vector<std::size_t> run_end;
+    std::vector<std::int32_t> slot;
+    std::size_t slots = 0;
+};
+
+// `on_line[j]`: whether side j and side j + 1 lie on one line. Boundary
+// point 0 is a hull corner, so no run passes from the last side to side 0.
+inline side_runs find_runs(const std::vector<char>& on_line) {
+    const std::size_t m = on_line.size();
+    side_runs r{std::vector<std::size_t>(m), std::vector<std::int32_t>(m, -1), 0};
+    for (std::size_t j = 0; j < m;) {
+        std::size_t end = j;
+        while (end + 1 < m && on_line[end]) ++end;
+        for (std::size_t k = j; k <= end; ++k) {
+            r.run_end[k] = end;
+            if (end - j >= 2) r.slot[k] = static_cast<std::int32_t>(r.slots++);
+        }
+        j = end + 1;
+    }
+    return r;
+}
+
+// What side j + 1 may keep after side j, allowed `k`, takes a pocket (kept:
+// whether that is the side alone).
+inline kept after_side(const side_runs& runs, std::size_t j, kept k, bool kept_side) {
+    if (runs.slot[j] < 0 || runs.run_end[j] == j) return kept::two_neighbours;
+    if (k == kept::two_neighbours) return kept_side ? kept::the_next : kept::two_neighbours;
+    return kept::no_more;
+}
+
+// Bytes `least_pocket_sums` takes for m sides, I inner points and s sides in
+// runs of three or more on one line.
+inline std::uint64_t pocket_sums_bytes(std::uint64_t sides, std::uint64_t inner_count, std::uint64_t run_sides) {
+    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count);
+}
+
+// `at(j, set, k)`: the least doubled area of pockets on sides j.. that hold
+// exactly `set` between them, one pocket per side, the sides kept as `k`
+// allows, or `impossible` where that is more than `limit`; crossings between
+// pockets are ignored otherwise, so it bounds what the sides can cost. A
+// side's pockets are those listed, and, where `beyond[j]` is not
+// `impossible`, also any pocket not listed: each of those has doubled area at
+// least `beyond[j]` (the side's list holds every pocket below it) and may
+// hold any nonempty set. Side 0 has only the entry of all inner points, the
+// one the search asks for.
+struct pocket_sums {
+    std::size_t sets = 0;
+    const side_runs& runs;
+    std::vector<std::int64_t> any;         // per side j = 0..m, then set: as `kept::two_neighbours`
+    std::vector<std::int64_t> next, none;  // per slot of a run side, then set: `kept::the_next`, `kept::no_more`
+
+    std::int64_t at(std::size_t j, std::uint32_t set, kept k) const {
+        if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
+        return (k == kept::the_next ? next : none)[static_cast<std::size_t>(runs.slot[j]) * sets + set];
+    }
+};
+
+// Folds side j's nonempty pockets into `here`: here[s | t] = min(here[s | t],
+// pocket of set s + after[t]) within the limit, for disjoint s and t.
+struct side_fold {
+    std::size_t sets;
+    std::uint32_t inner_count;
+    std::int64_t limit;
+    std::vector<std::int64_t> least = std::vector<std::int64_t>(sets);  // per set: the side's least pocket
+    std::vector<std::uint32_t> distinct{};                              // the sets the side's pockets hold
+    std::vector<std::int64_t> below = std::vector<std::int64_t>(sets);  // scratch
+    std::vector<std::uint32_t> coverable{};                             // scratch
+
+    void take_side(const side_pockets& side) {
         std::fill(least.begin(), least.end(), impossible);
-        std::vector<std::uint32_t> distinct;
-        for (const pocket_chain& p : sides[j].pockets)
+        distinct.clear();
+        for (const pocket_chain& p : side.pockets)
             if (p.set != 0 && least[p.set] == impossible) least[p.set] = p.area, distinct.push_back(p.set);
+    }
+
+    void fold(const std::int64_t* after, std::int64_t beyond, std::int64_t* here) {
+        const auto full = static_cast<std::uint32_t>(sets - 1);
+        coverable.clear();
+        for (std::uint32_t set = 0; set < sets; ++set)
+            if (after[set] != impossible) coverable.push_back(set);
         double by_subsets = 0;
         for (std::uint32_t set : distinct) by_subsets += static_cast<double>(sets >> std::popcount(set));
         auto offer = [&](std::uint32_t set, std::uint32_t sub) {
-            const std::int64_t sum = least[set] + next[sub];
+            const std::int64_t sum = least[set] + after[sub];
             if (sum <= limit && sum < here[set | sub]) here[set | sub] = sum;
         };
         if (by_subsets <= static_cast<double>(distinct.size()) * static_cast<double>(coverable.size())) {
@@ -248,7 +210,7 @@ inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pocket
                 const std::uint32_t others = full & ~set;
                 // Subsets of `others` in increasing order, so both tables are read forward.
                 for (std::uint32_t sub = 0;; sub = ((sub | ~others) + 1) & others) {
-                    if (next[sub] != impossible) offer(set, sub);
+                    if (after[sub] != impossible) offer(set, sub);
                     if (sub == others) break;
                 }
             }
@@ -257,15 +219,53 @@ inline std::vector<std::int64_t> least_pocket_sums(const std::vector<side_pocket
                 for (std::uint32_t sub : coverable)
                     if ((set & sub) == 0) offer(set, sub);
         }
-        coverable.clear();
-        for (std::uint32_t set = 0; set < sets; ++set)
-            if (here[set] != impossible) coverable.push_back(set);
+        if (beyond == impossible) return;
+        // A pocket not listed, with whatever the sides after hold below it.
+        std::copy(after, after + sets, below.begin());
+        least_over_subsets(below, inner_count);
+        for (std::size_t set = 1; set < sets; ++set)
+            if (const std::int64_t sum = beyond + below[set]; sum <= limit && sum < here[set]) here[set] = sum;
     }
-    std::int64_t root = rest[sets + full];
+};
+
+inline pocket_sums least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
+                                     const side_runs& runs, std::uint32_t inner_count, std::int64_t limit) {
+    const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
+    const auto full = static_cast<std::uint32_t>(sets - 1);
+    pocket_sums r{sets, runs, std::vector<std::int64_t>((m + 1) * sets, impossible), std::vector<std::int64_t>(runs.slots * sets, impossible),
+                  std::vector<std::int64_t>(runs.slots * sets, impossible)};
+    r.any[m * sets] = 0;
+    side_fold f{sets, inner_count, limit};
+    auto layer = [&](std::vector<std::int64_t>& t, std::size_t j) { return &t[static_cast<std::size_t>(runs.slot[j]) * sets]; };
+    for (std::size_t j = m; j-- > 1;) {
+        f.take_side(sides[j]);
+        std::int64_t* any = &r.any[j * sets];
+        const std::int64_t* after = &r.any[(j + 1) * sets];
+        if (runs.slot[j] < 0) {
+            std::copy(after, after + sets, any);
+            f.fold(after, beyond[j], any);
+            continue;
+        }
+        // In a run: the layers of side j + 1, or past the run's end whatever comes after.
+        const bool last = runs.run_end[j] == j;
+        const std::int64_t* after_next = last ? after : layer(r.next, j + 1);
+        const std::int64_t* after_none = last ? after : layer(r.none, j + 1);
+        std::int64_t* none_here = layer(r.none, j);
+        std::int64_t* next = layer(r.next, j);
+        f.fold(after_none, beyond[j], none_here);
+        for (std::size_t set = 0; set < sets; ++set) next[set] = std::min(none_here[set], after_none[set]);
+        std::copy(after_next, after_next + sets, any);
+        f.fold(after, beyond[j], any);
+    }
+    // Side 0, for all inner points: a pocket there, or the side kept.
+    f.take_side(sides[0]);
+    const std::int64_t* after = &r.any[sets];
+    std::int64_t root = runs.slot[0] < 0 ? after[full] : r.at(1, full, kept::the_next);
     for (const pocket_chain& p : sides[0].pockets)
-        if (rest[sets + (full & ~p.set)] != impossible) root = std::min(root, p.area + rest[sets + (full & ~p.set)]);
-    rest[full] = root <= limit ? root : impossible;
-    return rest;
+        if (p.set != 0 && after[full & ~p.set] != impossible) root = std::min(root, p.area + after[full & ~p.set]);
+    if (beyond[0] != impossible) root = std::min(root, beyond[0] + *std::min_element(after, after + sets));
+    r.any[full] = root <= limit ? root : impossible;
+    return r;
 }
 
 }  // namespace polygon

@@ -1,6 +1,9 @@
 // areamax and areamax-alt against the exhaustive walk over every order and a
 // naive model, on case tables, seeded random points and every small grid multiset.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -898,6 +901,216 @@ TEST(areamax_alt, tied_grids_of_28_to_40_points) {
         const std::string input = with_count(p);
         expect_checked("areamax-alt", input, table_areamax_alt(input));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Exactness checks that follow the arithmetic, not the count: on a circle of
+// radius 10^7 every orientation and sum fits in 64 bits however many points
+// there are, and four or more distinct points on one line never qualify,
+// whatever their coordinates (an orientation that is exactly 0 stays 0 when
+// it wraps). Sets whose orientations are 2^64, 0 after wrapping though the
+// points are not on one line, are left to the walk.
+TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
+    for (int n : {2100, 3000, 4096}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * 3.14159265358979323846 * i / n;
+            p.push_back({std::llround(1e7 * std::cos(a)), std::llround(1e7 * std::sin(a))});
+        }
+        harness::rng g(static_cast<std::uint64_t>(n));
+        g.shuffle(p);
+        const std::vector<int> hull = hull_order(p);
+        ASSERT_EQ(hull.size(), p.size());
+        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull)));
+    }
+    for (int n : {4, 150, 1000, 4096}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) p.push_back({3 * i - 5000, -7 * i + 11});
+        harness::rng g(static_cast<std::uint64_t>(n) + 1);
+        g.shuffle(p);
+        harness::expect_output("areamax", with_count(p), "No\n");
+    }
+    const std::int64_t big = std::int64_t{1} << 32;
+    const std::vector<std::vector<wpt>> walked = {
+        {{-4000000000000000000, 4000000000000000000}, {0, 0}, {4000000000000000000, -4000000000000000000}, {1, -1}, {-2, 2}},
+        {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}},
+        {{0, 0}, {big, 0}, {0, big}, {2 * big, -big}, {-big, 2 * big}},
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 0}},
+        // Orientations about the first two points all wrap to 0, others do not.
+        {{0, 0}, {big, 0}, {2 * big, big}, {2 * big + 1, big}},
+        {{2 * big + 1, big}, {0, 0}, {2 * big, big}, {big, 0}, {3 * big + 5, big}},
+        {{0, 0}, {1, 0}, {2, 0}, {3, 1}},
+    };
+    for (const std::vector<wpt>& p : walked) {
+        const std::string input = with_count(p);
+        harness::expect_output("areamax", input, walk_areamax(input));
+    }
+}
+
+// Points on one line, distinct or not, at any width, against the walk.
+TEST(areamax, points_on_one_line_as_the_walk) {
+    auto on_a_line = [](harness::rng& g, int size) {
+        const std::int64_t r = std::int64_t{1} << harness::uniform(g, 1, 60);
+        const std::int64_t dx = harness::uniform(g, -3, 3), dy = harness::uniform(g, -3, 3);
+        const std::int64_t steps = harness::uniform(g, 0, 1) ? 3 : std::numeric_limits<std::int64_t>::max() / 4 / r;
+        std::vector<wpt> p;
+        for (int i = 0; i < size; ++i) {
+            const std::int64_t t = harness::uniform(g, -steps, steps);
+            p.push_back({static_cast<std::int64_t>(u(t) * u(dx) * u(r)), static_cast<std::int64_t>(u(t) * u(dy) * u(r))});
+        }
+        return with_count(p);
+    };
+    harness::stress({.seed = 281, .iterations = 300, .max_size = 8}, on_a_line,
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
+}
+
+}  // namespace
+
+namespace {
+
+// The printed answer, checked by the test itself: "No", or "Yes" and every
+// point number once, in an order whose polygon has no conflicting sides.
+// Returns what is wrong, or nothing.
+std::string answer_fault(const std::string& input, const std::string& out) {
+    if (out == "No\n") return "";
+    const std::vector<pt> p = parse(input);
+    std::istringstream in(out);
+    std::string word;
+    in >> word;
+    std::vector<int> order;
+    for (int v = 0; in >> v;) order.push_back(v - 1);
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> all(p.size());
+    std::iota(all.begin(), all.end(), 0);
+    if (word != "Yes" || sorted != all) return " [not an order of every point]";
+    const std::size_t n = p.size();
+    auto at = [&](std::size_t k) { return p[static_cast<std::size_t>(order[k % n])]; };
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 2; b < n; ++b)
+            if (!(a == 0 && b == n - 1) && conflict(at(a), at(a + 1), at(b), at(b + 1))) return " [sides cross]";
+    return "";
+}
+
+// A built program whose answers also pass the test's own simplicity check.
+harness::side checked_side(const char* program) {
+    return harness::model_side(std::string(program) + ", checked", [program](const std::string& input) {
+        const harness::result r = harness::run(program, input);
+        const bool ended_well = r.exit_code == 0 && !r.timed_out && r.signal == 0;
+        return r.out + (ended_well ? answer_fault(input, r.out) : " [did not end well]");
+    });
+}
+
+// Points near one hull side, at 12 to 17 points: a long thin box, a triangle
+// with its inner points close above its bottom side, the same on a cap
+// over that side, and a square with points on its sides and a few inside.
+std::string near_one_side_points(harness::rng& g, int size) {
+    const int n = 12 + size % 6;
+    std::vector<wpt> p;
+    auto add = [&](wpt q) {
+        if (static_cast<int>(p.size()) < n && std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    const std::int64_t kind = harness::uniform(g, 0, 3);
+    if (kind == 1 || kind == 2) add({0, 0}), add({1000000, 0}), add({500000, 1000000});
+    if (kind == 3) add({0, 0}), add({1000, 0}), add({1000, 1000}), add({0, 1000});
+    const std::int64_t height = harness::uniform(g, 1, 3) * 3000;
+    for (int tries = 0; static_cast<int>(p.size()) < n && tries < 10000; ++tries) {
+        const std::int64_t x = harness::uniform(g, 50000, 950000);
+        if (kind == 0) {
+            add({harness::uniform(g, 0, 1000000), harness::uniform(g, 0, height)});
+        } else if (kind == 1) {
+            add({x, harness::uniform(g, 1, height)});
+        } else if (kind == 2) {
+            const double t = static_cast<double>(x - 500000) / 450000;
+            add({x, static_cast<std::int64_t>(static_cast<double>(height) * 30 * (1 - t * t)) + harness::uniform(g, 1, 3)});
+        } else {
+            const std::int64_t along = harness::uniform(g, 1, 999), side = harness::uniform(g, 0, 5);
+            if (side == 0) add({along, 0});
+            else if (side == 1) add({1000, along});
+            else if (side == 2) add({along, 1000});
+            else add({harness::uniform(g, 1, 120), harness::uniform(g, 1, 120)});
+        }
+    }
+    g.shuffle(p);
+    return with_count(p);
+}
+
+// Where the pocket lists pass a small budget, pockets are built as the
+// search meets their sides: the same bytes as the program and the search
+// point by point, each answer simple and of the same area by the test's own
+// check.
+class small_memory_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, small_memory_shard, testing::Range<std::uint64_t>(0, 4));
+
+TEST_P(small_memory_shard, pockets_built_as_met_as_the_search_point_by_point) {
+    harness::stress({.seed = 291 + 1000 * GetParam(), .iterations = 60, .max_size = 17}, inner_heavy_points,
+                    {checked_side("areamax"), checked_side("areamax-in-small-memory"), checked_side("areamax-without-pockets")});
+}
+
+TEST_P(small_memory_shard, points_near_one_side_as_the_search_point_by_point) {
+    harness::stress({.seed = 293 + 1000 * GetParam(), .iterations = 60, .max_size = 30}, near_one_side_points,
+                    {checked_side("areamax"), checked_side("areamax-in-small-memory"), checked_side("areamax-without-pockets")});
+}
+
+// The checks of the test itself see a wrong answer.
+TEST(areamax, own_answer_checks_see_faults) {
+    const std::string square = "4\n0 0\n1 0\n1 1\n0 1\n";
+    EXPECT_EQ(answer_fault(square, "Yes\n1 2 3 4 \n"), "");
+    EXPECT_EQ(answer_fault(square, "Yes\n1 3 2 4 \n"), " [sides cross]");
+    EXPECT_EQ(answer_fault(square, "Yes\n1 2 3 \n"), " [not an order of every point]");
+}
+
+// Runs `program` with an address-space limit of `bytes` and a CPU-time limit
+// of `seconds`, both set in the child before it starts, and returns what it
+// wrote (the input is small enough to go in before any output is read).
+harness::result run_within(const char* program, const std::string& input, rlim_t bytes, rlim_t seconds) {
+    int to_child[2], from_child[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
+    const std::string path = harness::program_path(program);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit space{bytes, bytes}, time{seconds, seconds};
+        setrlimit(RLIMIT_AS, &space), setrlimit(RLIMIT_CPU, &time);
+        dup2(to_child[0], 0), dup2(from_child[1], 1);
+        close(to_child[0]), close(to_child[1]), close(from_child[0]), close(from_child[1]);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(to_child[0]), close(from_child[1]);
+    harness::result r;
+    if (write(to_child[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) r.exit_code = -2;
+    close(to_child[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = read(from_child[0], buffer, sizeof buffer)) > 0;) r.out.append(buffer, static_cast<std::size_t>(got));
+    close(from_child[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    return r;
+}
+
+// The triangle with 22 points on a cap over its bottom side, whose pocket
+// lists took 7.6 GB: within an address space a little over the memory
+// budget of 2 GiB the search lists what fits, builds the rest as it meets
+// the sides, and prints the answer found without a budget.
+TEST(areamax, cap_over_one_side_within_the_memory_budget) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than the limit";
+#endif
+    std::string input = "25\n0 0\n1000000 0\n500000 1000000\n";
+    for (std::int64_t i = 0; i < 22; ++i) {
+        const std::int64_t x = 50000 + 900000 * i / 21, d = x - 500000, w = 450000;
+        input += std::to_string(x) + " " + std::to_string(400000 * (w * w - d * d) / (w * w) + 1) + "\n";
+    }
+    const rlim_t space = (rlim_t{2} << 30) + (rlim_t{256} << 20);
+    const harness::result r = run_within("areamax", input, space, 1200);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.out, "Yes\n1 3 2 21 20 19 18 17 16 15 22 23 24 25 4 5 6 7 14 13 12 11 10 9 8 \n");
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// Pockets on one hull side built from the side outward, one empty triangle at
+// a time: each state of the build is itself a pocket, so an area limit cuts
+// exactly. What each pocket met becomes is left to a sink: stored in a list,
+// or searched on at once where the lists would pass the memory budget.
+// Cost: per side (I + 2)^3 triangle tests of I points each, then a step per
+// pocket met; limit: at most 32 inner points (sets are 32-bit).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "crossing.hpp"
+#include "hull.hpp"
+#include "point.hpp"
+
+namespace polygon {
+
+// The triangles a pocket on hull side a-b can be cut into, over corner
+// indices (inner indices, then I for a and I + 1 for b): (u, w, v) holds the
+// doubled area of the triangle when it is clockwise and holds no other inner
+// point inside or on it, else `impossible`. A pocket's inside is on its
+// chain's right, so such a triangle can stand outside a pocket on its chain
+// side u-v and bring w in.
+struct empty_triangles {
+    std::uint32_t corners = 0;
+    std::vector<std::int64_t> area;
+
+    std::int64_t at(std::uint32_t u, std::uint32_t w, std::uint32_t v) const { return area[(std::size_t{u} * corners + w) * corners + v]; }
+};
+
+inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner, std::uint32_t a,
+                                            std::uint32_t b) {
+    std::vector<std::uint32_t> corner = inner;
+    corner.push_back(a), corner.push_back(b);
+    const auto k = static_cast<std::uint32_t>(corner.size());
+    empty_triangles t{k, std::vector<std::int64_t>(std::size_t{k} * k * k, impossible)};
+    for (std::uint32_t u = 0; u < k; ++u)
+        for (std::uint32_t w = 0; w < k; ++w)
+            for (std::uint32_t v = 0; v < k; ++v) {
+                if (u == w || w == v || u == v) continue;
+                const std::int64_t turn = orientation(pts[corner[u]], pts[corner[w]], pts[corner[v]]);
+                if (turn >= 0) continue;
+                const std::vector<point> triangle{pts[corner[u]], pts[corner[w]], pts[corner[v]]};
+                bool empty = true;
+                for (std::uint32_t r = 0; r < inner.size() && empty; ++r)
+                    if (r != u && r != w && r != v) empty = !inside_or_on(pts[inner[r]], triangle);
+                if (empty) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
+            }
+    return t;
+}
+
+constexpr std::uint32_t none = ~std::uint32_t{0};
+
+// Whether sides a-b and c-d, sharing no end, have a point in common: as
+// `inter`, but sides on one line meet only where they overlap.
+inline bool meets(const point& a, const point& b, const point& c, const point& d) {
+    if (!inter(a, b, c, d)) return false;
+    if (orientation(a, b, c) != 0 || orientation(a, b, d) != 0) return true;
+    auto within = [](const point& p, const point& from, const point& to) {
+        return std::min(from, to) <= p && p <= std::max(from, to);  // on the line, (x, y) order is the order along it
+    };
+    return within(c, a, b) || within(d, a, b) || within(a, c, d);
+}
+
+// Whether d lies strictly inside the circle through a, b and c (not on one
+// line); exact where every coordinate difference is below 2^30.
+inline bool in_circle(const point& a, const point& b, const point& c, const point& d) {
+    const wide_int ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
+    const wide_int det = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
+                     (cx * cx + cy * cy) * (ax * by - ay * bx);
+    return orientation(a, b, c) > 0 ? det > 0 : det < 0;
+}
+
+// Whether every coordinate difference is below 2^30, so `in_circle` is exact.
+inline bool circle_test_exact(const std::vector<point>& pts) {
+    const auto [min_x, max_x, min_y, max_y] = bounding_box(pts);
+    const std::int64_t below = std::int64_t{1} << 30;
+    return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
+}
+
+// Builds every pocket on side a-b of doubled area at most `limit` from the
+// hull side outward, one triangle at a time. A pocket cut into triangles is a
+// tree of them rooted at the hull side: each further triangle stands on a side
+// of the chain so far, outside the pocket, and brings in one new inner point.
+// So every state is itself a pocket, its area only grows, and the limit cuts
+// exactly. Sides are decided in chain order (kept, or built on), so each cut
+// into triangles is met once; a pocket cut in several ways is met once per
+// way, and the copies are dropped after.
+template <class Sink>
+struct pocket_builder {
+    const std::vector<point>& pts;
+    const crossing_table& table;
+    const std::vector<std::uint32_t>& inner;  // the point of each inner index
+    const empty_triangles& triangles;
+    std::uint32_t a, b;
+    std::int64_t limit;
+    bool delaunay;          // whether the circle test is exact for these coordinates
+    std::uint32_t allowed;  // the inner indices a chain may take
+    Sink& sink;             // given each pocket met; false stops the build
+    bool stopped = false;
+    std::uint32_t in = static_cast<std::uint32_t>(inner.size());
+    std::vector<std::uint32_t> next = std::vector<std::uint32_t>(in + 2);  // per corner index, the next along the chain
+    std::vector<std::uint32_t> opposite = std::vector<std::uint32_t>(in + 2, none);  // of the chain side from each corner, in its triangle
+    std::vector<std::uint32_t> open{};  // corners whose chain side is still to decide, the next to decide last
+    std::vector<std::uint64_t> drawn = std::vector<std::uint64_t>(table.tabled() ? table.words : 0);  // the chain's sides
+    std::vector<std::uint32_t> chain{};  // scratch: the chain of the pocket met
+
+    std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
+
+    void toggle(std::uint32_t u, std::uint32_t v) {
+        const std::size_t side = table.side(point_of(u), point_of(v));
+        drawn[side / 64] ^= crossing_table::bit(side);
+    }
+    // Whether side u-v would meet a side of the chain so far other than at a
+    // shared end. Sides the chain will replace may lie on one line with it
+    // and still stay apart, which `inter` counts as crossing; so the table
+    // only says where to look.
+    bool crosses(std::uint32_t u, std::uint32_t v) const {
+        if (table.tabled()) {
+            const std::uint64_t* row = &table.rows[table.side(point_of(u), point_of(v)) * table.words];
+            bool flagged = false;
+            for (std::size_t w = 0; w < table.words && !flagged; ++w) flagged = (row[w] & drawn[w]) != 0;
+            if (!flagged) return false;
+        }
+        const point& p = pts[point_of(u)];
+        const point& q = pts[point_of(v)];
+        for (std::uint32_t c = in; c != in + 1; c = next[c])
+            if (meets(p, q, pts[point_of(c)], pts[point_of(next[c])])) return true;
+        return false;
+    }
+
+    // Whether the triangle on side u-v with corner w would make that side a
+    // diagonal that fails the circle test with the triangle it belongs to,
+    // in a strictly convex four-corner piece: then the pocket is also met cut
+    // along the other diagonal. Cutting along such diagonals lowers the
+    // piece lifted onto a paraboloid, so it ends, and every pocket is met cut
+    // with no such diagonal, once where no four corners share a circle.
+    bool flips(std::uint32_t u, std::uint32_t v, std::uint32_t w) const {
+        if (!delaunay || opposite[u] == none) return false;
+        const point &pu = pts[point_of(u)], &pv = pts[point_of(v)], &pw = pts[point_of(w)], &pp = pts[point_of(opposite[u])];
+        const std::int64_t side_u = orientation(pw, pp, pu), side_v = orientation(pw, pp, pv);
+        const bool convex = (side_u < 0 && side_v > 0) || (side_u > 0 && side_v < 0);
+        return convex && in_circle(pu, pv, pp, pw);
+    }
+
+    void decide(std::uint32_t set, std::int64_t area) {
+        if (stopped) return;
+        if (open.empty()) return record(set, area);
+        const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
+        open.pop_back();
+        decide(set, area);  // the side stays
+        for (std::uint32_t w = 0; w < in; ++w) {
+            if ((set >> w & 1) != 0 || (allowed >> w & 1) == 0) continue;
+            const std::int64_t grown = area + triangles.at(u, w, v);
+            if (grown > limit || flips(u, v, w) || crosses(u, w) || crosses(w, v)) continue;
+            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
+            next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
+            open.push_back(w), open.push_back(u);
+            decide(set | 1u << w, grown);
+            open.pop_back(), open.pop_back();
+            next[u] = v, opposite[u] = was;
+            if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
+        }
+        open.push_back(u);
+    }
+
+    void record(std::uint32_t set, std::int64_t area) {
+        if (set == 0) return;
+        chain.clear();
+        for (std::uint32_t c = next[in]; c != in + 1; c = next[c]) chain.push_back(inner[c]);
+        stopped = !sink(set, area, chain);
+    }
+
+    // Meets every pocket on the side within the limit.
+    void run() {
+        next[in] = in + 1;
+        if (table.tabled()) toggle(in, in + 1);
+        open.push_back(in);
+        decide(0, 0);
+    }
+};
+
+// Spelled out for compilers without deduction for aggregates.
+template <class Sink>
+pocket_builder(const std::vector<point>&, const crossing_table&, const std::vector<std::uint32_t>&, const empty_triangles&, std::uint32_t,
+               std::uint32_t, std::int64_t, bool, std::uint32_t, Sink&) -> pocket_builder<Sink>;
+
+}  // namespace polygon

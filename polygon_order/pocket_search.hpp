@@ -1,0 +1,215 @@
+// The search over whole pockets, one per hull side, for distinct points with
+// at least two inside the hull, in rounds that list pockets up to a growing
+// area. Cost: exponential in the pockets combined; its sums take
+// 8 (m + 3) 2^I bytes for I inner points and m hull sides, its lists what the
+// memory budget leaves; it is slowest where many inner points lie close to
+// one hull side (every subset of them makes a small pocket there) or where
+// hull sides share a line.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "budget.hpp"
+#include "crossing.hpp"
+#include "hull.hpp"
+#include "hull_search.hpp"
+#include "pocket_builder.hpp"
+#include "pocket_lists.hpp"
+#include "point.hpp"
+#include "polygon.hpp"
+
+namespace polygon {
+
+// The search over whole pockets, for distinct points whose hull has an area:
+// side by side along the hull, one pocket per side, each chain drawn in turn,
+// so that the path is the order itself. A side's pockets are its listed ones
+// and, past the memory budget, those from `beyond[j]` on, built as the search
+// meets the side. Chains lie inside the hull but for their ends, so they never
+// meet a hull side: only the sides of chains drawn are tested for crossings,
+// and the hull sides on a line with more boundary points, where two of them
+// count as crossing (so in a run of three or more sides on one line at most
+// two neighbours keep no pocket: `kept`). A branch is cut when its pockets
+// plus the least sum of pockets that holds the points left on the sides left
+// lose more than
+// `limit`, at first the loss of the best polygon known, then of the best met;
+// ties stay, so the smallest printed form is kept.
+struct pocket_search {
+    const std::vector<point>& pts;
+    const crossing_table& table;
+    const std::vector<std::uint32_t>& inner;
+    const std::vector<empty_triangles>& triangles;  // per side
+    const std::vector<side_pockets>& sides;
+    const std::vector<std::int64_t>& beyond;  // per side: where the pockets built as met start, or `impossible`
+    const pocket_sums& rest;                  // `least_pocket_sums` of `sides` and `beyond`
+    const side_runs& runs;
+    const std::vector<std::uint32_t>& on_boundary;
+    const std::vector<char>& shares_line;  // per hull side: whether a neighbouring one lies on its line
+    const std::vector<std::uint32_t>& number;
+    bool delaunay;  // as `circle_test_exact`
+    std::int64_t hull_area;
+    std::int64_t limit;
+    std::vector<std::uint32_t> path{0};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
+    best_cycle found{};
+
+    // Draws the side from the path's end to v unless it crosses a chain side.
+    bool draw(std::uint32_t v) {
+        const std::uint32_t u = path.back();
+        for (const auto& [c, d] : chain_sides)
+            if (table.cross(u, v, c, d)) return false;
+        chain_sides.emplace_back(u, v);
+        path.push_back(v);
+        return true;
+    }
+
+    // Takes the pocket of `area` and `set` with the chain given on side j,
+    // within the limit, and goes on to the next side.
+    void take(std::size_t j, std::uint32_t left, std::int64_t spent, kept k, std::int64_t area, std::uint32_t set,
+              const std::uint32_t* chain, std::size_t length) {
+        if (set == 0 && k == kept::no_more) return;  // it would cross a side kept on its line
+        const std::uint32_t after = left & ~set;
+        const kept k_next = after_side(runs, j, k, set == 0);
+        if ((set & ~left) != 0 || spent + area + rest.at(j + 1, after, k_next) > limit) return;
+        const std::size_t m = sides.size();
+        std::size_t drawn = 0;
+        while (drawn < length && draw(chain[drawn])) ++drawn;
+        const std::uint32_t end = on_boundary[(j + 1) % m];
+        const bool tested = length > 0 || shares_line[j];
+        if (drawn == length && (tested ? draw(end) : (path.push_back(end), true))) {
+            if (j + 1 < m) place(j + 1, after, spent + area, k_next);
+            else close();
+            if (tested) chain_sides.pop_back();
+            path.pop_back();
+        }
+        for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
+    }
+
+    // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
+    void place(std::size_t j, std::uint32_t left, std::int64_t spent, kept k) {
+        const side_pockets& side = sides[j];
+        for (const pocket_chain& p : side.pockets) {
+            if (spent + p.area > limit) break;
+            take(j, left, spent, k, p.area, p.set, side.chain_points.data() + p.first, p.length);
+        }
+        if (beyond[j] == impossible || spent + beyond[j] > limit) return;
+        auto met = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
+            if (area >= beyond[j]) take(j, left, spent, k, area, set, chain.data(), chain.size());
+            return true;
+        };
+        const std::size_t m = sides.size();
+        pocket_builder b{pts, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], limit - spent, delaunay, left, met};
+        b.run();
+    }
+
+    // The path has come back to point 0, which ends it.
+    void close() {
+        path.pop_back();
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < path.size(); ++i) sum += term(pts[path[i]], pts[path[i + 1 < path.size() ? i + 1 : 0]]);
+        found.offer(path, number, sum);
+        limit = std::min(limit, hull_area - found.area);
+        path.push_back(0);
+    }
+};
+
+// Rounds: the first lists pockets up to a quarter of the known loss, cheap
+// to list and enough where the quick polygon is near the best; each next
+// round half as large again, so that the largest areas of the rounds before
+// the last add up to at most twice its own; and once within a fifth of the
+// loss, straight to the loss, since a round below it concludes only if it
+// meets a better polygon.
+constexpr std::int64_t first_round_part = 4;  // of the known loss
+constexpr std::int64_t growth_part = 2;       // the next round adds largest / 2
+constexpr std::int64_t near_loss_part = 5;    // of the loss
+
+inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
+    const std::int64_t grown = largest + largest / growth_part + 1;
+    return grown >= loss - loss / near_loss_part ? loss : grown;
+}
+
+// The search over whole pockets on points renumbered so that the first
+// boundary point comes first. Listing costs more the larger the pockets
+// allowed, so rounds list the pockets up to a largest area that grows, and
+// combine them within the loss of the best polygon known (at first the
+// quickly built one's, `known_loss`, or none). A polygon with a pocket past
+// the largest listed loses more than that largest, so once the best polygon
+// met loses no more than it, its loss is the least, every polygon of that
+// loss was met, and the order is the smallest of that area. A side whose
+// list would pass the memory budget keeps the list of the last round that
+// fit (or none); then every pocket a side's list lacks is built as the search
+// meets that side, and the round, within the best loss known, is the last.
+// The hull sides as the search over pockets takes them.
+struct hull_sides {
+    std::vector<std::uint32_t> inner;        // the point of each inner index
+    std::vector<std::uint32_t> on_boundary;  // the point at each boundary position
+    std::vector<char> shares_line;           // per side: whether a neighbouring one lies on its line
+    side_runs runs;
+};
+
+inline hull_sides find_sides(const std::vector<point>& q, const hull_boundary& boundary) {
+    hull_sides h;
+    boundary_split split = split_boundary(boundary);
+    h.on_boundary = std::move(split.on_boundary), h.inner = std::move(split.inner);
+    const std::size_t m = h.on_boundary.size();
+    auto at = [&](std::size_t k) { return q[h.on_boundary[k % m]]; };
+    std::vector<char> on_line(m);  // side j and side j + 1
+    for (std::size_t j = 0; j < m; ++j) on_line[j] = orientation(at(j), at(j + 1), at(j + 2)) == 0;
+    h.shares_line.resize(m);
+    for (std::size_t j = 0; j < m; ++j) h.shares_line[j] = on_line[(j + m - 1) % m] || on_line[j];
+    h.runs = find_runs(on_line);
+    return h;
+}
+
+inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
+                                          const hull_sides& h, const std::vector<std::uint32_t>& number, std::int64_t known_loss,
+                                          memory_account& account) {
+    const std::vector<std::uint32_t>& inner = h.inner;
+    const std::vector<std::uint32_t>& on_boundary = h.on_boundary;
+    const std::size_t m = on_boundary.size();
+    const auto inner_count = static_cast<std::uint32_t>(inner.size());
+    const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner_count) - 1);
+    std::vector<empty_triangles> triangles;
+    for (std::size_t j = 0; j < m; ++j) triangles.push_back(find_empty_triangles(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
+    std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
+    std::vector<std::uint32_t> best;
+    std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0});  // the lists that fit: at first the sides alone
+    std::vector<std::int64_t> beyond(m, impossible);
+    for (std::int64_t largest = loss / first_round_part;; largest = next_largest(largest, loss)) {
+        std::vector<char> listed(m);
+        for (std::size_t j = 0; j < m; ++j) {
+            side_pockets fresh;
+            listed[j] = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, account, fresh);
+            if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
+        }
+        const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
+        // Past the budget, each side builds what its list lacks: a side listed
+        // this round lacks the pockets past `largest`; one that kept the list
+        // of a round before, those past its largest pocket.
+        for (std::size_t j = 0; j < m && !fit; ++j)
+            beyond[j] = !listed[j] ? sides[j].pockets.back().area + 1 : largest < loss ? largest + 1 : impossible;
+        const pocket_sums rest = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);
+        pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
+                        number, circle_test_exact(q), boundary.doubled_area, loss};
+        if (rest.at(0, all_inner, kept::two_neighbours) <= loss) s.place(0, all_inner, 0, kept::two_neighbours);
+        if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
+        if (!fit || loss <= largest) {
+            for (side_pockets& side : sides) side.release(account);
+            return best;
+        }
+    }
+}
+
+// Whether the search over pockets fits: its sums over the sets of I inner
+// points and its triangles per side are taken from the account.
+inline bool pocket_search_fits(const hull_sides& h, memory_account& account) {
+    const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
+    if (inner < 2 || inner >= 32) return false;
+    const std::uint64_t corners = inner + 2;
+    return account.take(pocket_sums_bytes(sides, inner, h.runs.slots) + sides * corners * corners * corners * sizeof(std::int64_t));
+}
+
+}  // namespace polygon
