@@ -1063,6 +1063,9 @@ TEST(areamax, own_answer_checks_see_faults) {
     EXPECT_EQ(answer_fault(square, "Yes\n1 2 3 \n"), " [not an order of every point]");
 }
 
+// Not built with the address sanitizer, which reserves far more address
+// space than any limit near the budget.
+#if !defined(__SANITIZE_ADDRESS__)
 // Runs `program` with an address-space limit of `bytes` and a CPU-time limit
 // of `seconds`, both set in the child before it starts, and returns what it
 // wrote (the input is small enough to go in before any output is read).
@@ -1098,9 +1101,6 @@ harness::result run_within(const char* program, const std::string& input, rlim_t
 // budget of 2 GiB the search lists what fits, builds the rest as it meets
 // the sides, and prints the answer found without a budget.
 TEST(areamax, cap_over_one_side_within_the_memory_budget) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves far more address space than the limit";
-#endif
     std::string input = "25\n0 0\n1000000 0\n500000 1000000\n";
     for (std::int64_t i = 0; i < 22; ++i) {
         const std::int64_t x = 50000 + 900000 * i / 21, d = x - 500000, w = 450000;
@@ -1112,5 +1112,6 @@ TEST(areamax, cap_over_one_side_within_the_memory_budget) {
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.out, "Yes\n1 3 2 21 20 19 18 17 16 15 22 23 24 25 4 5 6 7 14 13 12 11 10 9 8 \n");
 }
+#endif
 
 }  // namespace
