@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "crossing.hpp"
@@ -82,7 +83,7 @@ inline hull_boundary find_boundary(const std::vector<point>& pts) {
 }
 
 // Whether p lies inside or on the closed polygon through `corner`, in order.
-inline bool inside_or_on(const point& p, const std::vector<point>& corner) {
+inline bool inside_or_on(const point& p, std::span<const point> corner) {
     std::int32_t winding = 0;
     for (std::size_t i = 0; i < corner.size(); ++i) {
         const point& a = corner[i];
@@ -157,6 +158,16 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
     return cycle_area(pts, cycle);
 }
 
+// Whether no point of `candidates` but the corners lies inside or on the
+// triangle a, w, b (numbers of points of `pts`).
+inline bool triangle_empty(const std::vector<point>& pts, const std::vector<std::uint32_t>& candidates, std::uint32_t a,
+                           std::uint32_t w, std::uint32_t b) {
+    const point triangle[3] = {pts[a], pts[w], pts[b]};
+    for (std::uint32_t r : candidates)
+        if (r != a && r != w && r != b && inside_or_on(pts[r], triangle)) return false;
+    return true;
+}
+
 // Per hull side j (from boundary point j to the next): the least doubled area
 // of a pocket on it that takes a point. Such a pocket, cut into triangles, has
 // one on side j whose third corner is an inner point and which holds no other
@@ -164,19 +175,15 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
 constexpr std::int64_t impossible = std::numeric_limits<std::int64_t>::max() / 4;
 
 inline std::vector<std::int64_t> least_pockets(const std::vector<point>& pts, const hull_boundary& boundary) {
-    const std::vector<std::uint32_t> at_position = split_boundary(boundary).on_boundary;
+    const boundary_split split = split_boundary(boundary);
+    const std::vector<std::uint32_t>& at_position = split.on_boundary;
     std::vector<std::int64_t> least(at_position.size(), impossible);
     for (std::size_t j = 0; j < at_position.size(); ++j) {
-        const point& a = pts[at_position[j]];
-        const point& b = pts[at_position[(j + 1) % at_position.size()]];
-        for (std::uint32_t p = 0; p < pts.size(); ++p) {
-            if (boundary.at[p] >= 0) continue;
-            const std::vector<point> triangle{a, pts[p], b};
-            bool empty = true;
-            for (std::uint32_t r = 0; r < pts.size() && empty; ++r)
-                if (r != p && boundary.at[r] < 0) empty = !inside_or_on(pts[r], triangle);
-            const std::int64_t area = orientation(a, pts[p], b);
-            if (empty) least[j] = std::min(least[j], area < 0 ? -area : area);
+        const std::uint32_t a = at_position[j], b = at_position[(j + 1) % at_position.size()];
+        for (std::uint32_t p : split.inner) {
+            if (!triangle_empty(pts, split.inner, a, p, b)) continue;
+            const std::int64_t area = orientation(pts[a], pts[p], pts[b]);
+            least[j] = std::min(least[j], area < 0 ? -area : area);
         }
     }
     return least;

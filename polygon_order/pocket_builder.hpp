@@ -42,11 +42,7 @@ inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const
                 if (u == w || w == v || u == v) continue;
                 const std::int64_t turn = orientation(pts[corner[u]], pts[corner[w]], pts[corner[v]]);
                 if (turn >= 0) continue;
-                const std::vector<point> triangle{pts[corner[u]], pts[corner[w]], pts[corner[v]]};
-                bool empty = true;
-                for (std::uint32_t r = 0; r < inner.size() && empty; ++r)
-                    if (r != u && r != w && r != v) empty = !inside_or_on(pts[inner[r]], triangle);
-                if (empty) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
+                if (triangle_empty(pts, inner, corner[u], corner[w], corner[v])) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
             }
     return t;
 }
@@ -96,7 +92,7 @@ struct pocket_builder {
     const empty_triangles& triangles;
     std::uint32_t a, b;
     std::int64_t limit;
-    bool delaunay;          // whether the circle test is exact for these coordinates
+    bool circle_exact;       // whether the circle test is exact for these coordinates
     std::uint32_t allowed;  // the inner indices a chain may take
     Sink& sink;             // given each pocket met; false stops the build
     bool stopped = false;
@@ -138,7 +134,7 @@ struct pocket_builder {
     // piece lifted onto a paraboloid, so it ends, and every pocket is met cut
     // with no such diagonal, once where no four corners share a circle.
     bool flips(std::uint32_t u, std::uint32_t v, std::uint32_t w) const {
-        if (!delaunay || opposite[u] == none) return false;
+        if (!circle_exact || opposite[u] == none) return false;
         const point &pu = pts[point_of(u)], &pv = pts[point_of(v)], &pw = pts[point_of(w)], &pp = pts[point_of(opposite[u])];
         const std::int64_t side_u = orientation(pw, pp, pu), side_v = orientation(pw, pp, pv);
         const bool convex = (side_u < 0 && side_v > 0) || (side_u > 0 && side_v < 0);

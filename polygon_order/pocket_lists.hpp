@@ -71,9 +71,9 @@ inline bool list_pockets(const std::vector<point>& pts, const crossing_table& ta
         return true;
     };
     const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
-    pocket_builder f{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, store};
-    f.run();
-    if (f.stopped) {
+    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, store};
+    builder.run();
+    if (builder.stopped) {
         found.release(account);
         return false;
     }

@@ -49,7 +49,7 @@ struct pocket_search {
     const std::vector<std::uint32_t>& on_boundary;
     const std::vector<char>& shares_line;  // per hull side: whether a neighbouring one lies on its line
     const std::vector<std::uint32_t>& number;
-    bool delaunay;  // as `circle_test_exact`
+    bool circle_exact;  // as `circle_test_exact`
     std::int64_t hull_area;
     std::int64_t limit;
     std::vector<std::uint32_t> path{0};
@@ -101,7 +101,7 @@ struct pocket_search {
             return true;
         };
         const std::size_t m = sides.size();
-        pocket_builder b{pts, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], limit - spent, delaunay, left, met};
+        pocket_builder b{pts, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], limit - spent, circle_exact, left, met};
         b.run();
     }
 
