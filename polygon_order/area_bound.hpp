@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -160,27 +161,40 @@ private:
     }
 };
 
+// Sets of unvisited points, point p as bit p - 1: up to 128 points.
+using point_set = wide_dual_bits;
+constexpr std::uint32_t set_points = 129;
+
 // States already searched: (unvisited set, path end) -> the largest prefix sum
-// searched from there, so a later arrival with no larger prefix is cut. Fixed
-// size, two slots per bucket; a new state replaces the one of the two with
-// fewer points open (the smaller search saved). Only for sets of up to 64 points.
+// searched from there, so a later arrival with no larger prefix is cut. Two
+// slots per bucket; a new state replaces the one of the two with fewer points
+// open (the smaller search saved). Sized by the states the instance can reach,
+// (n - 1) 2^(n - 2) pairs, up to slot_bits_most. Only for sets of up to 129
+// points (point 0 is never open).
 class searched_states {
 public:
+    // 2^20 slots of 32 bytes: 32 MiB, half the memory goal.
+    static constexpr std::uint32_t slot_bits_most = 20;
+    // A bucket holds two slots.
+    static constexpr std::uint32_t slot_bits_least = 1;
+
     explicit searched_states(std::uint32_t n) {
-        if (n > 64 || n < 2) return;
-        bits_ = std::min<std::uint32_t>(std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8, 20);
+        if (n > set_points || n < 3) return;
+        // log2 of the reachable states, rounded up: (n - 1) 2^(n - 2) < 2^(n - 2 + bits of n - 1).
+        const std::uint32_t reach = n - 2 + static_cast<std::uint32_t>(std::bit_width(n - 1));
+        bits_ = std::clamp(reach, slot_bits_least, slot_bits_most);
         slots_.resize(std::size_t{1} << bits_);
     }
     // Forgets every entry at once: entries of an older round no longer match.
     void clear() { ++round_; }
-    bool covers(std::uint64_t open, std::uint32_t end, std::int64_t prefix) const {
+    bool covers(point_set open, std::uint32_t end, std::int64_t prefix) const {
         if (slots_.empty()) return false;
         const slot* s = &slots_[bucket(open, end)];
         for (int k = 0; k < 2; ++k)
             if (holds(s[k], open, end)) return prefix <= s[k].prefix;
         return false;
     }
-    void keep(std::uint64_t open, std::uint32_t end, std::int64_t prefix) {
+    void keep(point_set open, std::uint32_t end, std::int64_t prefix) {
         if (slots_.empty()) return;
         slot* s = &slots_[bucket(open, end)];
         for (int k = 0; k < 2; ++k)
@@ -188,13 +202,13 @@ public:
                 s[k].prefix = std::max(s[k].prefix, prefix);
                 return;
             }
-        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : __builtin_popcountll(e.open); };
+        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : points_in(e.open); };
         s[worth(s[1]) < worth(s[0]) ? 1 : 0] = {open, prefix, end, round_};
     }
 
 private:
     struct slot {
-        std::uint64_t open = 0;
+        point_set open = 0;
         std::int64_t prefix = 0;
         std::uint32_t end = 0;
         std::uint32_t round = 0;  // 0: never written
@@ -202,12 +216,16 @@ private:
     std::vector<slot> slots_;
     std::uint32_t bits_ = 0;
     std::uint32_t round_ = 0;
-    bool holds(const slot& e, std::uint64_t open, std::uint32_t end) const {
+    static int points_in(point_set s) {
+        return std::popcount(static_cast<std::uint64_t>(s)) + std::popcount(static_cast<std::uint64_t>(s >> 64));
+    }
+    bool holds(const slot& e, point_set open, std::uint32_t end) const {
         return e.round == round_ && e.open == open && e.end == end;
     }
     // The first of the bucket's two slots.
-    std::size_t bucket(std::uint64_t open, std::uint32_t end) const {
-        const std::uint64_t key = open ^ (std::uint64_t{end} * 0xD6E8FEB86659FD93ull);
+    std::size_t bucket(point_set open, std::uint32_t end) const {
+        const auto low = static_cast<std::uint64_t>(open), high = static_cast<std::uint64_t>(open >> 64);
+        const std::uint64_t key = low ^ ((high + end) * hash_mix::golden);
         return static_cast<std::size_t>(hash_mix::top_bits(key, bits_)) & ~std::size_t{1};
     }
 };
@@ -285,9 +303,9 @@ private:
         return r != c && !(r == end && c == 0 && open_left);
     }
 
-    std::uint64_t open_set(std::uint32_t depth) const {
-        std::uint64_t s = 0;
-        for (std::uint32_t p : open_[depth]) s |= std::uint64_t{1} << (p - 1);
+    point_set open_set(std::uint32_t depth) const {
+        point_set s = 0;
+        for (std::uint32_t p : open_[depth]) s |= point_set{1} << (p - 1);
         return s;
     }
 
@@ -423,12 +441,12 @@ private:
             if (bound - loss > best_) ranked.push_back({loss, c});
         }
         std::sort(ranked.begin(), ranked.end());
-        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
             if (bound - loss <= best_) break;
             if (waits_for_twin(c)) continue;
             const std::int64_t next = prefix + w_(end, c);
-            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
             if (next + child > best_) improve(depth + 1, next, child);
@@ -447,14 +465,14 @@ private:
             return true;
         }
         const W bound = prefix + cover;
-        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (std::uint32_t c : open) {
             if (on_limit && c > limit_[depth + 1]) break;
             const bool child_on_limit = on_limit && c == limit_[depth + 1];
             if (waits_for_twin(c)) continue;
             if (bound - reduced(depth, c) < target_) continue;
             const std::int64_t next = prefix + w_(end, c);
-            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
             const bool hit = next + child >= target_ && first(depth + 1, next, child, child_on_limit);
@@ -465,7 +483,7 @@ private:
         return false;
     }
 
-    bool memo_used() const { return n_ <= 64; }
+    bool memo_used() const { return n_ <= set_points; }
 };
 
 // The largest |sum| and the lexicographically first order from point 0 that
