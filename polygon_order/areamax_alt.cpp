@@ -16,6 +16,7 @@
 #include "point.hpp"
 #include "area_bound.hpp"
 #include "polygon.hpp"
+#include "subset_table.hpp"
 
 namespace {
 
@@ -34,19 +35,26 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
 
 #ifdef IO_FUZZ_TARGET
 // The fuzz target hands at most 6 points to the searches (the walk over all
-// orders included), so that short runs reach both.
-constexpr std::uint32_t fuzzed_points = 6;
+// orders included), and the table only up to 4, so that short runs reach all three.
+constexpr std::uint32_t fuzzed_points = 6, tabled_points = 4;
+#elif defined(AREAMAX_ALT_WITHOUT_TABLE)
+// The tests' build of the branch and bound at every count.
+constexpr std::uint32_t tabled_points = 0;
+#else
+constexpr std::uint32_t tabled_points = table_points;
 #endif
 
-// The largest |sum| and the first order reaching it, by the branch and bound;
-// false where a sum might wrap or the count is past the search's limit.
-bool by_bound(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
+// The largest |sum| and the first order reaching it, by the subset table or the
+// branch and bound; false where a sum might wrap or the count is past the
+// search's limit.
+bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
     if (p.count > search_limit) return false;
     const std::vector<point> pts = all_points(p);
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
-    order = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best)
-                                               : best_order_by_bound<wide_dual>(pts, best);
+    if (p.count >= 3 && p.count <= tabled_points) order = best_order_by_table(pts, best);
+    else if (narrow_duals_fit(largest, p.count)) order = best_order_by_bound<std::int64_t>(pts, best);
+    else order = best_order_by_bound<wide_dual>(pts, best);
     return true;
 }
 
@@ -58,7 +66,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
-    if (!by_bound(p, best, order)) order = exhaustive(p, best);
+    if (!by_search(p, best, order)) order = exhaustive(p, best);
     out << (best >> 1);
     if (best & 1) out << ".5";
     out << '\n';

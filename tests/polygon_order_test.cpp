@@ -737,7 +737,8 @@ class areamax_alt_search : public testing::TestWithParam<int> {};
 
 TEST_P(areamax_alt_search, stress_against_the_table) {
     harness::stress({.seed = 1860 + static_cast<std::uint64_t>(GetParam()), .iterations = 60, .max_size = 5}, searched_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("table", table_areamax_alt)});
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
+                     harness::model_side("table", table_areamax_alt)});
 }
 
 INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_search, testing::Range(0, 8));
@@ -784,6 +785,75 @@ TEST(areamax_alt, tied_grids_of_28_to_40_points) {
         const std::string input = with_count(p);
         harness::expect_output("areamax-alt", input, table_areamax_alt(input));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One far point beside 17 near ones: every sum fits in 64 bits, and the
+// largest term is near 2^63 / 18 (the search's duals need 128 bits). Then the
+// far point moved to the largest y whose sums still fit (18 points), and in 8
+// points to the last y that fits and the first that might wrap, where the
+// walk over every order with wrapping sums decides. Bytes from the table
+// model, and from the walk for the 8 points.
+TEST(areamax_alt, one_far_point_by_the_64_bit_limit) {
+    const std::string near = "917 457\n531 434\n154 447\n859 641\n242 825\n466033 0\n";
+    const std::string rest = "394 986\n296 330\n363 979\n950 735\n770 298\n802 723\n551 383\n944 535\n";
+    const std::string tail = "56 217\n492 559\n54 4\n";
+    const std::string order18 = "1 12 17 2 14 7 3 13 4 5 8 11 10 9 16 6 15 18 \n";
+    harness::check_table("areamax-alt", {
+        {"far point at 2^40", "18\n" + near + rest + "0 1099511627776\n" + tail, "256174664350139615\n" + order18},
+        {"far point at the last y that fits", "18\n" + near + rest + "0 1099513462787\n" + tail,
+         "256175091888434999.5\n" + order18},
+    });
+    const char* both[] = {"areamax-alt", "areamax-alt-without-table"};
+    harness::check_table(both, {
+        {"8 points, the last y that fits", "8\n" + near + "0 2473905291270\n296 330\n", "576270261519022027.5\n1 2 3 7 6 8 5 4 \n"},
+        {"8 points, the first y that might wrap", "8\n" + near + "0 2473905291271\n296 330\n", "576270261519254967\n1 2 3 7 6 8 5 4 \n"},
+    });
+}
+
+// Shapes whose best orders are hard to prove, at 14 to 18 points: evenly
+// spaced on a circle, a few tight clusters, two or three concentric rings
+// (evenly spaced, each ring turned by its own angle).
+std::string hard_shape(harness::rng& g, int size, int shape) {
+    const int n = 13 + size;
+    const double turn = 2 * 3.14159265358979323846;
+    std::vector<wpt> p;
+    auto on_circle = [&](double r, double a) { p.push_back({std::llround(r * std::cos(a)), std::llround(r * std::sin(a))}); };
+    if (shape == 0) {
+        for (int i = 0; i < n; ++i) on_circle(1e6, turn * i / n);
+    } else if (shape == 1) {
+        std::vector<wpt> centre;
+        for (std::int64_t k = harness::uniform(g, 2, 4); k > 0; --k)
+            centre.push_back({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+        for (int i = 0; i < n; ++i) {
+            const wpt c = centre[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(centre.size()) - 1))];
+            p.push_back({c.x + harness::uniform(g, -1000, 1000), c.y + harness::uniform(g, -1000, 1000)});
+        }
+    } else {
+        const int rings = static_cast<int>(harness::uniform(g, 2, 3));
+        for (int r = 0; r < rings; ++r) {
+            const int on_ring = n / rings + (r < n % rings ? 1 : 0);
+            const double phase = turn * static_cast<double>(harness::uniform(g, 0, 999)) / 1000;
+            for (int i = 0; i < on_ring; ++i) on_circle(1e6 * (rings - r) / rings, phase + turn * i / on_ring);
+        }
+    }
+    g.shuffle(p);
+    return with_count(p);
+}
+
+class areamax_alt_hard_shape : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(circle_clusters_rings, areamax_alt_hard_shape, testing::Range(0, 3));
+
+// The table and the branch and bound alike, against the table model.
+TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
+    const int shape = GetParam();
+    harness::stress({.seed = 2900 + static_cast<std::uint64_t>(shape), .iterations = 20, .max_size = 5},
+                    [&](harness::rng& g, int size) { return hard_shape(g, size, shape); },
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
+                     harness::model_side("table", table_areamax_alt)});
 }
 
 }  // namespace
