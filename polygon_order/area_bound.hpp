@@ -12,6 +12,10 @@
 // most two rows, each matched again by one shortest augmenting path, so a node
 // costs O(k^2) for k open points. The parent's duals also bound every child
 // before it is entered (its reduced cost is what the child loses at least).
+// Cost: exponential in the worst case, O(k^2) per node; O(n^2) memory for the
+// weights and the duals of every depth, and a table of searched states of at
+// most 32 MiB (sets of up to 128 open points; past that none). Exact where
+// every sum of n terms fits in 64 bits.
 #pragma once
 
 #include <algorithm>
@@ -36,11 +40,14 @@ __extension__ typedef unsigned __int128 wide_dual_bits;
 constexpr std::uint32_t search_limit = 1024;
 
 // Whether 64-bit duals hold every value of the search. Each augmenting path
-// moves a dual by at most (2k + 1) times the largest term, and a state lies at
-// most 3n paths from a zero start, so duals stay within 7 n^2 times it and path
-// lengths within twice that plus 2n.
+// moves a dual by at most (2k + 1) times the largest term L, and a state lies
+// at most 3n paths from a zero start, so duals stay within 7 n^2 L and path
+// lengths within twice that plus 2n L, at most 16 n^2 L. The largest value
+// met, a path length plus two duals and a term, stays within 31 n^2 L, below
+// reach_factor n^2 L.
+constexpr std::int64_t reach_factor = 32;
 inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
-    const wide_dual reach = wide_dual{32} * n * n * largest;
+    const wide_dual reach = wide_dual{reach_factor} * n * n * largest;
     return largest >= 0 && reach <= std::numeric_limits<std::int64_t>::max();
 }
 
@@ -486,6 +493,19 @@ private:
     bool memo_used() const { return n_ <= set_points; }
 };
 
+// Starts and kicks of the local search, by count: effort where it pays. Small
+// sets are searched at once anyway; past 128 points no kicks: one descent
+// scans O(n^3) moves.
+struct effort {
+    std::uint32_t starts, kicks;
+};
+inline effort incumbent_effort(std::uint32_t n) {
+    constexpr std::uint32_t small = 16, medium = 24, kicked_most = 128;
+    if (n < small) return {1, 0};
+    if (n < medium) return {2, 10};
+    return {4, n <= kicked_most ? 200u : 0u};
+}
+
 // The largest |sum| and the lexicographically first order from point 0 that
 // reaches it in either direction.
 template <class W>
@@ -500,9 +520,8 @@ std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, st
     std::vector<std::uint32_t> order;
     {
         order_search<W> forward(pts, false);
-        // Effort where it pays: small sets are searched at once anyway.
-        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 200 : 0;
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
+        const effort e = incumbent_effort(n);
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks));
         order = forward.first_reaching(best, {});
     }
     if (best == 0) return order;

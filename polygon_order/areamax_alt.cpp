@@ -2,11 +2,15 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
-// area D, then the first order of sum +D, then of sum -D no later than that one.
-// Inputs whose sums might wrap keep the walk over all n! orders with wrapping
-// arithmetic.
-// Cost: exponential in the worst case; medians over 5 seeds of scattered points: 56 points within 1 s, 64 within 60 s (every seed; on a circle or in clusters, single seeds take 10 s to over 120 s from 32 points); O(n^2) memory and a table of at most 24 MiB (27 MiB peak); past 1024 points, or where sums might wrap, O(n! n).
+// starts at point 1. Up to 20 points the subset table (subset_table.hpp) gives
+// D and the order in a time set by n alone. From 21 points a branch and bound
+// (area_bound.hpp) finds the best doubled area D, then the first order of sum
+// +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
+// the walk over all n! orders with wrapping arithmetic.
+// Cost: up to 20 points O(2^n n^2), within 0.07 s and 43 MiB; from 21 points
+// exponential in the worst case (uniform points: 40 within 1 s; circles,
+// clusters and rings take far longer) in O(n^2) memory and a table of at most
+// 32 MiB; past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
