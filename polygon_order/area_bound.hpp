@@ -26,6 +26,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "arborescence_bound.hpp"
 #include "hash_mix.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
@@ -243,7 +244,8 @@ class order_search {
 public:
     order_search(const std::vector<point>& pts, bool mirrored)
         : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
-          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_) {
+          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_), trees_(tree_reach(w_)),
+          lambda_(n_, std::vector<W>(n_, 0)) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
         twin_before_.assign(n_, -1);
         for (std::uint32_t c = 1; c < n_; ++c)
@@ -260,7 +262,8 @@ public:
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
         memo_.clear();
-        improve(0, 0, root());
+        const W cover = root();
+        if (!start_trees(cover, best_)) improve(0, 0, cover);
         return best_;
     }
 
@@ -271,7 +274,8 @@ public:
         limit_ = limit;
         found_.clear();
         memo_.clear();
-        first(0, 0, root(), !limit_.empty());
+        const W cover = root();
+        if (!start_trees(cover, target - 1)) first(0, 0, cover, !limit_.empty());
         return found_;
     }
 
@@ -293,6 +297,10 @@ private:
     std::vector<std::uint32_t> cols_, slot_of_, pending_, settled_;  // scratch of one augmenting path, by slot
     std::vector<W> dist_;
     std::vector<std::int32_t> from_;
+    arborescence_bound<W> trees_;
+    std::vector<std::vector<W>> lambda_;  // multipliers of the tree bound at each depth, by point
+    bool trees_started_ = false, trees_at_nodes_ = false;
+    W root_tree_ = 0;  // the tree bound of the root's completions
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
@@ -427,6 +435,45 @@ private:
         return settle(d, c, open);
     }
 
+    // Subgradient steps of the tree bound at the root, where its multipliers
+    // start from the assignment's row duals, and at a node, from its parent's.
+    static constexpr std::uint32_t root_steps = 500, node_steps = 6;
+    // Fewer open points are searched at once anyway.
+    static constexpr std::size_t tree_least = 6;
+    // The tree bound is tried at nodes only where, at the root, it leaves at
+    // most a quarter of the assignment's gap: elsewhere (evenly spaced
+    // circles, 0.25 % against 0.56 %) its O(k^3) steps cost more than they cut.
+    static constexpr std::int32_t gap_ratio = 4;
+
+    // The tree bound at the root: whether it cuts the root, and whether it is
+    // tried at nodes. Run once per search, whose multipliers then stay.
+    bool start_trees(W cover, W enough) {
+        if (!trees_started_) {
+            trees_started_ = true;
+            if (open_[0].size() < tree_least) return false;
+            lambda_[0] = level_[0].u;
+            root_tree_ = trees_.bound(w_, 0, open_[0], lambda_[0], enough, root_steps);
+            trees_at_nodes_ = cover > enough && (root_tree_ - enough) <= (cover - enough) / gap_ratio;
+        }
+        return open_[0].size() >= tree_least && root_tree_ <= enough;
+    }
+
+    static W tree_reach(const side_weights& w) {
+        std::int64_t top = 0;
+        for (std::int64_t t : w.w) top = std::max(top, t < 0 ? -t : t);
+        return static_cast<W>(top) * w.n;
+    }
+
+    // Whether the tree bound shows that no completion of the node at `depth`
+    // adds more than `enough`.
+    bool cut_by_trees(std::uint32_t depth, W enough) {
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (!trees_at_nodes_ || open.size() < tree_least) return false;
+        std::vector<W>& lambda = lambda_[depth];
+        lambda = lambda_[depth - 1];
+        return trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
+    }
+
     void leave() {
         visited_[path_.back()] = 0;
         path_.pop_back();
@@ -456,7 +503,7 @@ private:
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
-            if (next + child > best_) improve(depth + 1, next, child);
+            if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
             memo_.keep(open_next, c, next);
         }
@@ -482,7 +529,8 @@ private:
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
-            const bool hit = next + child >= target_ && first(depth + 1, next, child, child_on_limit);
+            const bool hit = next + child >= target_ && !cut_by_trees(depth + 1, target_ - 1 - next) &&
+                             first(depth + 1, next, child, child_on_limit);
             leave();
             if (hit) return true;
             if (!child_on_limit) memo_.keep(open_next, c, next);
