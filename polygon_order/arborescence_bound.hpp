@@ -85,7 +85,7 @@ public:
 private:
     // Steps without a smaller bound before the step length halves: long
     // enough for the multipliers to settle (measured on 40 points in rings:
-    // 3 leaves a root gap of 0.6 %, 50 one of 0.00001 %).
+    // with 3, a root gap of 0.65 % after 200 steps; with 50, 0.016 % after 500).
     static constexpr std::uint32_t patience = 50;
 
     W reach_;

@@ -12,7 +12,12 @@
 // most two rows, each matched again by one shortest augmenting path, so a node
 // costs O(k^2) for k open points. The parent's duals also bound every child
 // before it is entered (its reduced cost is what the child loses at least).
-// Cost: exponential in the worst case, O(k^2) per node; O(n^2) memory for the
+// A cover may be a set of small loops; the bound by arborescences
+// (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
+// at the root, and at nodes where the root shows it pays (concentric rings of
+// 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
+// tree bound where it is tried (6 a node); O(n^2) memory for the
 // weights and the duals of every depth, and a table of searched states of at
 // most 32 MiB (sets of up to 128 open points; past that none). Exact where
 // every sum of n terms fits in 64 bits.
@@ -458,10 +463,13 @@ private:
         return open_[0].size() >= tree_least && root_tree_ <= enough;
     }
 
+    // n times the largest term, and at most 2^62, which a double holds exactly
+    // (so rounding a clamped multiplier stays in 64 bits).
     static W tree_reach(const side_weights& w) {
+        constexpr W most = W{1} << 62;
         std::int64_t top = 0;
         for (std::int64_t t : w.w) top = std::max(top, t < 0 ? -t : t);
-        return static_cast<W>(top) * w.n;
+        return std::min(static_cast<W>(top) * w.n, most);
     }
 
     // Whether the tree bound shows that no completion of the node at `depth`
