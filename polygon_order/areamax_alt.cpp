@@ -7,7 +7,7 @@
 // (area_bound.hpp) finds the best doubled area D, then the first order of sum
 // +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
 // the walk over all n! orders with wrapping arithmetic.
-// Cost: up to 20 points O(2^n n^2), within 0.07 s and 43 MiB. From 21 points
+// Cost: up to 20 points O(2^n n^2), 0.09 s and 43 MiB at 20. From 21 points
 // exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.23 s
 // (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
 // circle); at 64: 11 s uniform, 2.4 s rings, 1.1 s clusters, over 60 s on a

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "point.hpp"
@@ -34,18 +35,23 @@ constexpr std::uint32_t table_points = 20;
 // in S; the entries of one S sit together, ordered by e.
 class path_table {
 public:
-    path_table(const std::vector<point>& pts, bool mirrored) : n_(static_cast<std::uint32_t>(pts.size())) {
-        const std::uint32_t m = n_ - 1;
+    // The offsets for n points; the entries are written by build, not before.
+    explicit path_table(const std::vector<point>& pts) : pts_(pts), n_(static_cast<std::uint32_t>(pts.size())) {
+        first_.resize(std::size_t{1} << (n_ - 1));
+        std::uint32_t next = 0;
+        for (std::uint32_t s = 0; s < first_.size(); ++s) first_[s] = next, next += static_cast<std::uint32_t>(std::popcount(s));
+        entry_ = std::make_unique_for_overwrite<std::int64_t[]>(next);
+    }
+
+    // Every entry under the weights, or under the mirrored weights; the same
+    // storage serves both, one after the other.
+    void build(bool mirrored) {
         into_.resize(std::size_t{n_} * n_);
         for (std::uint32_t a = 0; a < n_; ++a)
             for (std::uint32_t b = 0; b < n_; ++b) {
-                const std::int64_t t = term(pts[a], pts[b]);
+                const std::int64_t t = term(pts_[a], pts_[b]);
                 into_[std::size_t{b} * n_ + a] = mirrored ? -t : t;
             }
-        first_.resize(std::size_t{1} << m);
-        std::uint32_t next = 0;
-        for (std::uint32_t s = 0; s < first_.size(); ++s) first_[s] = next, next += static_cast<std::uint32_t>(std::popcount(s));
-        entry_.resize(next);
         for (std::uint32_t s = 1; s < first_.size(); ++s) fill(s);
     }
 
@@ -84,10 +90,11 @@ public:
     }
 
 private:
+    const std::vector<point>& pts_;
     std::uint32_t n_;
     std::vector<std::int64_t> into_;     // column-major: into_[b n + a] is the side a -> b
     std::vector<std::uint32_t> first_;   // the first entry of each set
-    std::vector<std::int64_t> entry_;
+    std::unique_ptr<std::int64_t[]> entry_;
 
     // The entries of set s from those of its subsets one smaller.
     void fill(std::uint32_t s) {
@@ -112,14 +119,12 @@ private:
 // The largest |sum| and the first order from point 0 that reaches it in
 // either direction; for 3 to table_points points whose sums fit in 64 bits.
 inline std::vector<std::uint32_t> best_order_by_table(const std::vector<point>& pts, std::int64_t& best) {
-    std::vector<std::uint32_t> against;
-    {
-        const path_table forward(pts, false);
-        best = forward.largest_cycle();
-        against = forward.first_reversed(best);  // sum -best
-    }
-    const path_table mirrored(pts, true);
-    return std::min(against, mirrored.first_reversed(best));
+    path_table table(pts);
+    table.build(false);
+    best = table.largest_cycle();
+    const std::vector<std::uint32_t> against = table.first_reversed(best);  // sum -best
+    table.build(true);
+    return std::min(against, table.first_reversed(best));
 }
 
 }  // namespace polygon
