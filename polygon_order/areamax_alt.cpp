@@ -8,10 +8,10 @@
 // +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
 // the walk over all n! orders with wrapping arithmetic.
 // Cost: up to 20 points O(2^n n^2), 0.09 s and 43 MiB at 20. From 21 points
-// exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.23 s
+// exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
 // (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
-// circle); at 64: 11 s uniform, 2.4 s rings, 1.1 s clusters, over 60 s on a
-// circle; O(n^2) memory and a table of at most 32 MiB (40 MB peak). Past 1024
+// circle); at 64: 11 s uniform, 2.5 s rings, 1.1 s clusters, over 60 s on a
+// circle; O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past 1024
 // points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
