@@ -186,10 +186,13 @@ constexpr std::uint32_t set_points = 129;
 // points (point 0 is never open).
 class searched_states {
 public:
-    // 2^20 slots of 32 bytes: 32 MiB, half the memory goal.
+    // 2^20 slots of 24 bytes, and 8 more each past 65 points: at most 32 MiB,
+    // half the memory goal.
     static constexpr std::uint32_t slot_bits_most = 20;
     // A bucket holds two slots.
     static constexpr std::uint32_t slot_bits_least = 1;
+    // Up to this many points an open set fits in the slot's one word.
+    static constexpr std::uint32_t one_word_points = 65;
 
     explicit searched_states(std::uint32_t n) {
         if (n > set_points || n < 3) return;
@@ -197,43 +200,49 @@ public:
         const std::uint32_t reach = n - 2 + static_cast<std::uint32_t>(std::bit_width(n - 1));
         bits_ = std::clamp(reach, slot_bits_least, slot_bits_most);
         slots_.resize(std::size_t{1} << bits_);
+        if (n > one_word_points) high_.resize(slots_.size());
     }
     // Forgets every entry at once: entries of an older round no longer match.
     void clear() { ++round_; }
     bool covers(point_set open, std::uint32_t end, std::int64_t prefix) const {
         if (slots_.empty()) return false;
-        const slot* s = &slots_[bucket(open, end)];
-        for (int k = 0; k < 2; ++k)
-            if (holds(s[k], open, end)) return prefix <= s[k].prefix;
+        const std::size_t b = bucket(open, end);
+        for (std::size_t i = b; i < b + 2; ++i)
+            if (holds(i, open, end)) return prefix <= slots_[i].prefix;
         return false;
     }
     void keep(point_set open, std::uint32_t end, std::int64_t prefix) {
         if (slots_.empty()) return;
-        slot* s = &slots_[bucket(open, end)];
-        for (int k = 0; k < 2; ++k)
-            if (holds(s[k], open, end)) {
-                s[k].prefix = std::max(s[k].prefix, prefix);
+        const std::size_t b = bucket(open, end);
+        for (std::size_t i = b; i < b + 2; ++i)
+            if (holds(i, open, end)) {
+                slots_[i].prefix = std::max(slots_[i].prefix, prefix);
                 return;
             }
-        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : points_in(e.open); };
-        s[worth(s[1]) < worth(s[0]) ? 1 : 0] = {open, prefix, end, round_};
+        auto worth = [&](std::size_t i) { return slots_[i].round != round_ ? -1 : points_in(i); };
+        const std::size_t i = worth(b + 1) < worth(b) ? b + 1 : b;
+        slots_[i] = {static_cast<std::uint64_t>(open), prefix, end, round_};
+        if (!high_.empty()) high_[i] = static_cast<std::uint64_t>(open >> 64);
     }
 
 private:
     struct slot {
-        point_set open = 0;
+        std::uint64_t open = 0;  // the low word of the open set
         std::int64_t prefix = 0;
         std::uint32_t end = 0;
         std::uint32_t round = 0;  // 0: never written
     };
     std::vector<slot> slots_;
+    std::vector<std::uint64_t> high_;  // the high word of each slot's open set, past 65 points
     std::uint32_t bits_ = 0;
     std::uint32_t round_ = 0;
-    static int points_in(point_set s) {
-        return std::popcount(static_cast<std::uint64_t>(s)) + std::popcount(static_cast<std::uint64_t>(s >> 64));
+    int points_in(std::size_t i) const {
+        return std::popcount(slots_[i].open) + (high_.empty() ? 0 : std::popcount(high_[i]));
     }
-    bool holds(const slot& e, point_set open, std::uint32_t end) const {
-        return e.round == round_ && e.open == open && e.end == end;
+    bool holds(std::size_t i, point_set open, std::uint32_t end) const {
+        const slot& e = slots_[i];
+        return e.round == round_ && e.open == static_cast<std::uint64_t>(open) && e.end == end &&
+               (high_.empty() || high_[i] == static_cast<std::uint64_t>(open >> 64));
     }
     // The first of the bucket's two slots.
     std::size_t bucket(point_set open, std::uint32_t end) const {

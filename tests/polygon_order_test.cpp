@@ -857,3 +857,31 @@ TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past 65 points the table of searched states keeps a second word of each
+// open set: 70 and 100 points on the corners of a small grid, and 66 to 70
+// points of which the first 64 sit on three positions and the rest on their
+// own, so that states alike in the points up to 64 differ in the rest;
+// against the table model.
+TEST(areamax_alt, tied_grids_past_65_points) {
+    harness::rng g(2901);
+    for (const auto& [n, w, h] : {std::tuple{70, 2, 2}, std::tuple{100, 2, 2}, std::tuple{70, 3, 2}}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, 0, w - 1), harness::uniform(g, 0, h - 1)});
+        const std::string input = with_count(p);
+        harness::expect_output("areamax-alt", input, table_areamax_alt(input));
+    }
+    for (int n = 66; n <= 70; ++n) {
+        std::vector<wpt> spots;
+        for (int k = 0; k < 3; ++k) spots.push_back({harness::uniform(g, -9, 9), harness::uniform(g, -9, 9)});
+        std::vector<wpt> p;
+        for (int i = 0; i < 64; ++i) p.push_back(spots[static_cast<std::size_t>(harness::uniform(g, 0, 2))]);
+        while (static_cast<int>(p.size()) < n) p.push_back({harness::uniform(g, -9, 9), harness::uniform(g, -9, 9)});
+        const std::string input = with_count(p);
+        harness::expect_output("areamax-alt", input, table_areamax_alt(input));
+    }
+}
+
+}  // namespace
