@@ -33,14 +33,15 @@
 
 #include "arborescence_bound.hpp"
 #include "hash_mix.hpp"
+#include "int128.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 #include "seeded.hpp"
 
 namespace polygon {
 
-__extension__ typedef __int128 wide_dual;  // no pedantic warning
-__extension__ typedef unsigned __int128 wide_dual_bits;
+using wide_dual = int128::i128;
+using wide_dual_bits = int128::u128;
 
 // Points the search takes: its state is a few arrays of n entries per depth.
 constexpr std::uint32_t search_limit = 1024;
