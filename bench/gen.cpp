@@ -111,6 +111,31 @@ void polygon(u64 n, const std::string& shape, rng& g, writer& w) {
             const auto [cx, cy] = centre[g.below(clusters)];
             pts.emplace_back(cx + g.range(-10000, 10000), cy + g.range(-10000, 10000));
         }
+    } else if (shape == "spaced" || shape == "rings") {
+        // Evenly spaced on a circle of radius 10^6; or on two or three
+        // concentric rings (radii 10^6 k / rings), each turned by its own
+        // angle: astronomically many orders of nearly the best area.
+        const double turn = 6.283185307179586;
+        const u64 rings = shape == "spaced" ? 1 : 2 + g.below(2);
+        for (u64 r = 0; r < rings; ++r) {
+            const u64 on_ring = n / rings + (r < n % rings ? 1 : 0);
+            const double radius = 1e6 * static_cast<double>(rings - r) / static_cast<double>(rings);
+            const double phase = shape == "spaced" ? 0 : turn * static_cast<double>(g.below(1000)) / 1000;
+            for (u64 k = 0; k < on_ring; ++k) {
+                const double a = phase + turn * static_cast<double>(k) / static_cast<double>(on_ring);
+                pts.emplace_back(std::llround(radius * std::cos(a)), std::llround(radius * std::sin(a)));
+            }
+        }
+        g.shuffle(pts);
+    } else if (shape == "tight") {
+        // Two to four clusters of radius 10^3 in a square of side 2 10^6.
+        const u64 clusters = 2 + g.below(3);
+        std::vector<std::pair<i64, i64>> centre;
+        for (u64 c = 0; c < clusters; ++c) centre.emplace_back(g.range(-1000000, 1000000), g.range(-1000000, 1000000));
+        for (u64 k = 0; k < n; ++k) {
+            const auto [cx, cy] = centre[g.below(clusters)];
+            pts.emplace_back(cx + g.range(-1000, 1000), cy + g.range(-1000, 1000));
+        }
     } else {
         fail("unknown shape " + shape);
     }
@@ -407,7 +432,7 @@ struct entry {
 
 const entry table[] = {
     {"areamax", polygon, "scatter grid convex uniform clumps nested repeats", "points"},
-    {"areamax-alt", polygon, "scatter grid convex circle cluster", "points"},
+    {"areamax-alt", polygon, "scatter grid convex circle cluster uniform spaced tight rings", "points"},
     {"ridgeline", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"ridgeline-alt", rise_fall, "zigzag runs mono random", "values, and as many assignments"},
     {"pourer", pouring, "dense sparse", "capacity c of vessels c, c-1, 2c"},

@@ -21,10 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "int128.hpp"
+
 namespace {
 
 using i64 = std::int64_t;
-__extension__ typedef __int128 i128;  // no pedantic warning
+using int128::i128;
 
 struct point {
     i64 x = 0, y = 0;

@@ -12,34 +12,49 @@
 // most two rows, each matched again by one shortest augmenting path, so a node
 // costs O(k^2) for k open points. The parent's duals also bound every child
 // before it is entered (its reduced cost is what the child loses at least).
+// A cover may be a set of small loops; the bound by arborescences
+// (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
+// at the root, and at nodes where the root shows it pays (concentric rings of
+// 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
+// tree bound where it is tried (6 a node); O(n^2) memory for the
+// weights and the duals of every depth, and a table of searched states of at
+// most 32 MiB (sets of up to 128 open points; past that none). Exact where
+// every sum of n terms fits in 64 bits.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
+#include "arborescence_bound.hpp"
 #include "hash_mix.hpp"
+#include "int128.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 #include "seeded.hpp"
 
 namespace polygon {
 
-__extension__ typedef __int128 wide_dual;  // no pedantic warning
-__extension__ typedef unsigned __int128 wide_dual_bits;
+using wide_dual = int128::i128;
+using wide_dual_bits = int128::u128;
 
 // Points the search takes: its state is a few arrays of n entries per depth.
 constexpr std::uint32_t search_limit = 1024;
 
 // Whether 64-bit duals hold every value of the search. Each augmenting path
-// moves a dual by at most (2k + 1) times the largest term, and a state lies at
-// most 3n paths from a zero start, so duals stay within 7 n^2 times it and path
-// lengths within twice that plus 2n.
+// moves a dual by at most (2k + 1) times the largest term L, and a state lies
+// at most 3n paths from a zero start, so duals stay within 7 n^2 L and path
+// lengths within twice that plus 2n L, at most 16 n^2 L. The largest value
+// met, a path length plus two duals and a term, stays within 31 n^2 L, below
+// reach_factor n^2 L.
+constexpr std::int64_t reach_factor = 32;
 inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
-    const wide_dual reach = wide_dual{32} * n * n * largest;
+    const wide_dual reach = wide_dual{reach_factor} * n * n * largest;
     return largest >= 0 && reach <= std::numeric_limits<std::int64_t>::max();
 }
 
@@ -160,54 +175,80 @@ private:
     }
 };
 
+// Sets of unvisited points, point p as bit p - 1: up to 128 points.
+using point_set = wide_dual_bits;
+constexpr std::uint32_t set_points = 129;
+
 // States already searched: (unvisited set, path end) -> the largest prefix sum
-// searched from there, so a later arrival with no larger prefix is cut. Fixed
-// size, two slots per bucket; a new state replaces the one of the two with
-// fewer points open (the smaller search saved). Only for sets of up to 64 points.
+// searched from there, so a later arrival with no larger prefix is cut. Two
+// slots per bucket; a new state replaces the one of the two with fewer points
+// open (the smaller search saved). Sized by the states the instance can reach,
+// (n - 1) 2^(n - 2) pairs, up to slot_bits_most. Only for sets of up to 129
+// points (point 0 is never open).
 class searched_states {
 public:
+    // 2^20 slots of 24 bytes, and 8 more each past 65 points: at most 32 MiB,
+    // half the memory goal.
+    static constexpr std::uint32_t slot_bits_most = 20;
+    // A bucket holds two slots.
+    static constexpr std::uint32_t slot_bits_least = 1;
+    // Up to this many points an open set fits in the slot's one word.
+    static constexpr std::uint32_t one_word_points = 65;
+
     explicit searched_states(std::uint32_t n) {
-        if (n > 64 || n < 2) return;
-        bits_ = std::min<std::uint32_t>(std::clamp<std::uint32_t>(n, 12, 32) - 12 + 8, 20);
+        if (n > set_points || n < 3) return;
+        // log2 of the reachable states, rounded up: (n - 1) 2^(n - 2) < 2^(n - 2 + bits of n - 1).
+        const std::uint32_t reach = n - 2 + static_cast<std::uint32_t>(std::bit_width(n - 1));
+        bits_ = std::clamp(reach, slot_bits_least, slot_bits_most);
         slots_.resize(std::size_t{1} << bits_);
+        if (n > one_word_points) high_.resize(slots_.size());
     }
     // Forgets every entry at once: entries of an older round no longer match.
     void clear() { ++round_; }
-    bool covers(std::uint64_t open, std::uint32_t end, std::int64_t prefix) const {
+    bool covers(point_set open, std::uint32_t end, std::int64_t prefix) const {
         if (slots_.empty()) return false;
-        const slot* s = &slots_[bucket(open, end)];
-        for (int k = 0; k < 2; ++k)
-            if (holds(s[k], open, end)) return prefix <= s[k].prefix;
+        const std::size_t b = bucket(open, end);
+        for (std::size_t i = b; i < b + 2; ++i)
+            if (holds(i, open, end)) return prefix <= slots_[i].prefix;
         return false;
     }
-    void keep(std::uint64_t open, std::uint32_t end, std::int64_t prefix) {
+    void keep(point_set open, std::uint32_t end, std::int64_t prefix) {
         if (slots_.empty()) return;
-        slot* s = &slots_[bucket(open, end)];
-        for (int k = 0; k < 2; ++k)
-            if (holds(s[k], open, end)) {
-                s[k].prefix = std::max(s[k].prefix, prefix);
+        const std::size_t b = bucket(open, end);
+        for (std::size_t i = b; i < b + 2; ++i)
+            if (holds(i, open, end)) {
+                slots_[i].prefix = std::max(slots_[i].prefix, prefix);
                 return;
             }
-        auto worth = [&](const slot& e) { return e.round != round_ ? -1 : __builtin_popcountll(e.open); };
-        s[worth(s[1]) < worth(s[0]) ? 1 : 0] = {open, prefix, end, round_};
+        auto worth = [&](std::size_t i) { return slots_[i].round != round_ ? -1 : points_in(i); };
+        const std::size_t i = worth(b + 1) < worth(b) ? b + 1 : b;
+        slots_[i] = {static_cast<std::uint64_t>(open), prefix, end, round_};
+        if (!high_.empty()) high_[i] = static_cast<std::uint64_t>(open >> 64);
     }
 
 private:
     struct slot {
-        std::uint64_t open = 0;
+        std::uint64_t open = 0;  // the low word of the open set
         std::int64_t prefix = 0;
         std::uint32_t end = 0;
         std::uint32_t round = 0;  // 0: never written
     };
     std::vector<slot> slots_;
+    std::vector<std::uint64_t> high_;  // the high word of each slot's open set, past 65 points
     std::uint32_t bits_ = 0;
     std::uint32_t round_ = 0;
-    bool holds(const slot& e, std::uint64_t open, std::uint32_t end) const {
-        return e.round == round_ && e.open == open && e.end == end;
+    int points_in(std::size_t i) const {
+        return std::popcount(slots_[i].open) + (high_.empty() ? 0 : std::popcount(high_[i]));
+    }
+    bool holds(std::size_t i, point_set open, std::uint32_t end) const {
+        const slot& e = slots_[i];
+        return e.round == round_ && e.open == static_cast<std::uint64_t>(open) && e.end == end &&
+               (high_.empty() || high_[i] == static_cast<std::uint64_t>(open >> 64));
     }
     // The first of the bucket's two slots.
-    std::size_t bucket(std::uint64_t open, std::uint32_t end) const {
-        const std::uint64_t key = open ^ (std::uint64_t{end} * 0xD6E8FEB86659FD93ull);
+    std::size_t bucket(point_set open, std::uint32_t end) const {
+        const auto low = static_cast<std::uint64_t>(open), high = static_cast<std::uint64_t>(open >> 64);
+        const std::uint64_t key = low ^ ((high + end) * hash_mix::golden);
         return static_cast<std::size_t>(hash_mix::top_bits(key, bits_)) & ~std::size_t{1};
     }
 };
@@ -218,7 +259,8 @@ class order_search {
 public:
     order_search(const std::vector<point>& pts, bool mirrored)
         : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
-          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_) {
+          cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_), trees_(tree_reach(w_)),
+          lambda_(n_, std::vector<W>(n_, 0)) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
         twin_before_.assign(n_, -1);
         for (std::uint32_t c = 1; c < n_; ++c)
@@ -235,7 +277,8 @@ public:
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
         memo_.clear();
-        improve(0, 0, root());
+        const W cover = root();
+        if (!start_trees(cover, best_)) improve(0, 0, cover);
         return best_;
     }
 
@@ -246,7 +289,8 @@ public:
         limit_ = limit;
         found_.clear();
         memo_.clear();
-        first(0, 0, root(), !limit_.empty());
+        const W cover = root();
+        if (!start_trees(cover, target - 1)) first(0, 0, cover, !limit_.empty());
         return found_;
     }
 
@@ -268,6 +312,10 @@ private:
     std::vector<std::uint32_t> cols_, slot_of_, pending_, settled_;  // scratch of one augmenting path, by slot
     std::vector<W> dist_;
     std::vector<std::int32_t> from_;
+    arborescence_bound<W> trees_;
+    std::vector<std::vector<W>> lambda_;  // multipliers of the tree bound at each depth, by point
+    bool trees_started_ = false, trees_at_nodes_ = false;
+    W root_tree_ = 0;  // the tree bound of the root's completions
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
@@ -285,9 +333,9 @@ private:
         return r != c && !(r == end && c == 0 && open_left);
     }
 
-    std::uint64_t open_set(std::uint32_t depth) const {
-        std::uint64_t s = 0;
-        for (std::uint32_t p : open_[depth]) s |= std::uint64_t{1} << (p - 1);
+    point_set open_set(std::uint32_t depth) const {
+        point_set s = 0;
+        for (std::uint32_t p : open_[depth]) s |= point_set{1} << (p - 1);
         return s;
     }
 
@@ -402,6 +450,48 @@ private:
         return settle(d, c, open);
     }
 
+    // Subgradient steps of the tree bound at the root, where its multipliers
+    // start from the assignment's row duals, and at a node, from its parent's.
+    static constexpr std::uint32_t root_steps = 500, node_steps = 6;
+    // Fewer open points are searched at once anyway.
+    static constexpr std::size_t tree_least = 6;
+    // The tree bound is tried at nodes only where, at the root, it leaves at
+    // most a quarter of the assignment's gap: elsewhere (evenly spaced
+    // circles, 0.25 % against 0.56 %) its O(k^3) steps cost more than they cut.
+    static constexpr std::int32_t gap_ratio = 4;
+
+    // The tree bound at the root: whether it cuts the root, and whether it is
+    // tried at nodes. Run once per search, whose multipliers then stay.
+    bool start_trees(W cover, W enough) {
+        if (!trees_started_) {
+            trees_started_ = true;
+            if (open_[0].size() < tree_least) return false;
+            lambda_[0] = level_[0].u;
+            root_tree_ = trees_.bound(w_, 0, open_[0], lambda_[0], enough, root_steps);
+            trees_at_nodes_ = cover > enough && (root_tree_ - enough) <= (cover - enough) / gap_ratio;
+        }
+        return open_[0].size() >= tree_least && root_tree_ <= enough;
+    }
+
+    // n times the largest term, and at most 2^62, which a double holds exactly
+    // (so rounding a clamped multiplier stays in 64 bits).
+    static W tree_reach(const side_weights& w) {
+        constexpr W most = W{1} << 62;
+        std::int64_t top = 0;
+        for (std::int64_t t : w.w) top = std::max(top, t < 0 ? -t : t);
+        return std::min(static_cast<W>(top) * w.n, most);
+    }
+
+    // Whether the tree bound shows that no completion of the node at `depth`
+    // adds more than `enough`.
+    bool cut_by_trees(std::uint32_t depth, W enough) {
+        const std::vector<std::uint32_t>& open = open_[depth];
+        if (!trees_at_nodes_ || open.size() < tree_least) return false;
+        std::vector<W>& lambda = lambda_[depth];
+        lambda = lambda_[depth - 1];
+        return trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
+    }
+
     void leave() {
         visited_[path_.back()] = 0;
         path_.pop_back();
@@ -423,15 +513,15 @@ private:
             if (bound - loss > best_) ranked.push_back({loss, c});
         }
         std::sort(ranked.begin(), ranked.end());
-        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
             if (bound - loss <= best_) break;
             if (waits_for_twin(c)) continue;
             const std::int64_t next = prefix + w_(end, c);
-            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
-            if (next + child > best_) improve(depth + 1, next, child);
+            if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
             memo_.keep(open_next, c, next);
         }
@@ -447,17 +537,18 @@ private:
             return true;
         }
         const W bound = prefix + cover;
-        const std::uint64_t open_here = memo_used() ? open_set(depth) : 0;
+        const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (std::uint32_t c : open) {
             if (on_limit && c > limit_[depth + 1]) break;
             const bool child_on_limit = on_limit && c == limit_[depth + 1];
             if (waits_for_twin(c)) continue;
             if (bound - reduced(depth, c) < target_) continue;
             const std::int64_t next = prefix + w_(end, c);
-            const std::uint64_t open_next = open_here & ~(std::uint64_t{1} << (c - 1));
+            const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
             const W child = enter(depth, c);
-            const bool hit = next + child >= target_ && first(depth + 1, next, child, child_on_limit);
+            const bool hit = next + child >= target_ && !cut_by_trees(depth + 1, target_ - 1 - next) &&
+                             first(depth + 1, next, child, child_on_limit);
             leave();
             if (hit) return true;
             if (!child_on_limit) memo_.keep(open_next, c, next);
@@ -465,8 +556,21 @@ private:
         return false;
     }
 
-    bool memo_used() const { return n_ <= 64; }
+    bool memo_used() const { return n_ <= set_points; }
 };
+
+// Starts and kicks of the local search, by count: effort where it pays. Small
+// sets are searched at once anyway; past 128 points no kicks: one descent
+// scans O(n^3) moves.
+struct effort {
+    std::uint32_t starts, kicks;
+};
+inline effort incumbent_effort(std::uint32_t n) {
+    constexpr std::uint32_t small = 16, medium = 24, kicked_most = 128;
+    if (n < small) return {1, 0};
+    if (n < medium) return {2, 10};
+    return {4, n <= kicked_most ? 200u : 0u};
+}
 
 // The largest |sum| and the lexicographically first order from point 0 that
 // reaches it in either direction.
@@ -482,9 +586,8 @@ std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, st
     std::vector<std::uint32_t> order;
     {
         order_search<W> forward(pts, false);
-        // Effort where it pays: small sets are searched at once anyway.
-        const std::uint32_t starts = n < 16 ? 1 : n < 24 ? 2 : 4, kicks = n < 16 ? 0 : n < 24 ? 10 : n <= 128 ? 200 : 0;
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(starts, kicks));
+        const effort e = incumbent_effort(n);
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks));
         order = forward.first_reaching(best, {});
     }
     if (best == 0) return order;

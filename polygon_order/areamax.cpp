@@ -41,6 +41,7 @@
 #ifdef AREAMAX_WITHOUT_POCKETS
 #include "hull_tables.hpp"
 #endif
+#include "int128.hpp"
 #include "io.hpp"
 #include "pocket_search.hpp"
 #include "point.hpp"
@@ -143,8 +144,7 @@ bool exactly_collinear(const point& o, const point& q, const point& r) {
         return a >= b ? part{a > b, as_u(a) - as_u(b)} : part{-1, as_u(b) - as_u(a)};
     };
     auto product = [](part a, part b) {
-        __extension__ typedef unsigned __int128 magnitude;
-        return std::pair{a.sign * b.sign, magnitude{a.size} * b.size};
+        return std::pair{a.sign * b.sign, int128::u128{a.size} * b.size};
     };
     const part qx = difference(q.x, o.x), qy = difference(q.y, o.y), rx = difference(r.x, o.x), ry = difference(r.y, o.y);
     return product(qx, ry) == product(qy, rx);

@@ -2,11 +2,17 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
-// area D, then the first order of sum +D, then of sum -D no later than that one.
-// Inputs whose sums might wrap keep the walk over all n! orders with wrapping
-// arithmetic.
-// Cost: exponential in the worst case; medians over 5 seeds of scattered points: 56 points within 1 s, 64 within 60 s (every seed; on a circle or in clusters, single seeds take 10 s to over 120 s from 32 points); O(n^2) memory and a table of at most 24 MiB (27 MiB peak); past 1024 points, or where sums might wrap, O(n! n).
+// starts at point 1. Up to 20 points the subset table (subset_table.hpp) gives
+// D and the order in a time set by n alone. From 21 points a branch and bound
+// (area_bound.hpp) finds the best doubled area D, then the first order of sum
+// +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
+// the walk over all n! orders with wrapping arithmetic.
+// Cost: up to 20 points O(2^n n^2), 0.09 s and 43 MiB at 20. From 21 points
+// exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
+// (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
+// circle); at 64: 11 s uniform, 2.5 s rings, 1.1 s clusters, over 60 s on a
+// circle; O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past 1024
+// points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +22,7 @@
 #include "point.hpp"
 #include "area_bound.hpp"
 #include "polygon.hpp"
+#include "subset_table.hpp"
 
 namespace {
 
@@ -33,21 +40,28 @@ std::vector<std::uint32_t> exhaustive(const points_read& p, std::int64_t& best) 
 }
 
 #ifdef IO_FUZZ_TARGET
-// The fuzz target hands at most 9 points to the search by the bound and at
-// most 6 to the walk over all orders, so that short runs reach both.
-constexpr std::uint32_t fuzzed_points = 9;
-constexpr std::uint32_t walked_points = 6;
+// The fuzz target hands at most 9 points to the searches, at most 6 to the
+// walk over all orders and only up to 4 to the table, so that short runs
+// reach all three.
+constexpr std::uint32_t fuzzed_points = 9, walked_points = 6, tabled_points = 4;
+#elif defined(AREAMAX_ALT_WITHOUT_TABLE)
+// The tests' build of the branch and bound at every count.
+constexpr std::uint32_t tabled_points = 0;
+#else
+constexpr std::uint32_t tabled_points = table_points;
 #endif
 
-// The largest |sum| and the first order reaching it, by the branch and bound;
-// false where a sum might wrap or the count is past the search's limit.
-bool by_bound(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
+// The largest |sum| and the first order reaching it, by the subset table or the
+// branch and bound; false where a sum might wrap or the count is past the
+// search's limit.
+bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32_t>& order) {
     if (p.count > search_limit) return false;
     const std::vector<point> pts = all_points(p);
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
-    order = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best)
-                                               : best_order_by_bound<wide_dual>(pts, best);
+    if (p.count >= 3 && p.count <= tabled_points) order = best_order_by_table(pts, best);
+    else if (narrow_duals_fit(largest, p.count)) order = best_order_by_bound<std::int64_t>(pts, best);
+    else order = best_order_by_bound<wide_dual>(pts, best);
     return true;
 }
 
@@ -59,7 +73,7 @@ void solve(const points_read& p, io::writer& out) {
     }
     std::int64_t best = 0;  // doubled area
     std::vector<std::uint32_t> order;
-    if (!by_bound(p, best, order)) {
+    if (!by_search(p, best, order)) {
 #ifdef IO_FUZZ_TARGET
         if (p.count > walked_points) return;
 #endif

@@ -11,13 +11,14 @@
 #include <limits>
 #include <vector>
 
+#include "int128.hpp"
 #include "point.hpp"
 
 namespace polygon {
 
 // Sums of many orientations, and products of coordinate differences, taken
 // where 64 bits may not hold them.
-__extension__ typedef __int128 wide_int;  // no pedantic warning
+using wide_int = int128::i128;
 
 // Twice the signed area of the triangle p, q, r; only its sign is used.
 inline std::int64_t orientation(const point& p, const point& q, const point& r) {

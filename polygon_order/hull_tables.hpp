@@ -19,9 +19,8 @@ namespace polygon {
 // For the search along the hull: the smallest trapezoid sum still to come from
 // a state (inner points visited, boundary position to meet next, current
 // point) on orders that meet the remaining boundary points in turn and end at
-// point 0, the first boundary point. Tighter than the subset tables, which let
-// boundary points come in any order, and far smaller: 2^I m (I + 1) entries
-// for I inner and m boundary points.
+// point 0, the first boundary point: 2^I m (I + 1) entries for I inner and
+// m boundary points, since the boundary points come in their cyclic order.
 struct hull_completions {
     std::uint32_t inner_count = 0, boundary_count = 0;
     std::vector<std::uint32_t> inner;        // the point of each inner index

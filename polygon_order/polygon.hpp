@@ -81,9 +81,6 @@ bool sums_fit(std::int64_t largest, std::size_t n) {
     return largest >= 0 && largest <= std::numeric_limits<T>::max() / static_cast<std::int64_t>(n);
 }
 
-// Bytes the tables of a search may take.
-constexpr std::uint64_t table_budget = std::uint64_t{4} << 30;
-
 // Every order of the point numbers in ascending lexicographic order, the input
 // order first: `visit` sees each one.
 template <class F>

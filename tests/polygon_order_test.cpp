@@ -853,7 +853,8 @@ class areamax_alt_search : public testing::TestWithParam<int> {};
 
 TEST_P(areamax_alt_search, stress_against_the_table) {
     harness::stress({.seed = 1860 + static_cast<std::uint64_t>(GetParam()), .iterations = 60, .max_size = 5}, searched_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("table", table_areamax_alt)},
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
+                     harness::model_side("table", table_areamax_alt)},
                     order_problems);
 }
 
@@ -924,14 +925,14 @@ TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
         g.shuffle(p);
         const std::vector<int> hull = hull_order(p);
         ASSERT_EQ(hull.size(), p.size());
-        harness::expect_output("areamax", with_count(p), "Yes\n" + numbers(canonical(hull)));
+        expect_checked("areamax", with_count(p), "Yes\n" + numbers(canonical(hull)));
     }
     for (int n : {4, 150, 1000, 4096}) {
         std::vector<wpt> p;
         for (int i = 0; i < n; ++i) p.push_back({3 * i - 5000, -7 * i + 11});
         harness::rng g(static_cast<std::uint64_t>(n) + 1);
         g.shuffle(p);
-        harness::expect_output("areamax", with_count(p), "No\n");
+        expect_checked("areamax", with_count(p), "No\n");
     }
     const std::int64_t big = std::int64_t{1} << 32;
     const std::vector<std::vector<wpt>> walked = {
@@ -946,7 +947,7 @@ TEST(areamax, exactness_checks_as_tight_as_the_arithmetic) {
     };
     for (const std::vector<wpt>& p : walked) {
         const std::string input = with_count(p);
-        harness::expect_output("areamax", input, walk_areamax(input));
+        expect_checked("areamax", input, walk_areamax(input));
     }
 }
 
@@ -964,45 +965,12 @@ TEST(areamax, points_on_one_line_as_the_walk) {
         return with_count(p);
     };
     harness::stress({.seed = 281, .iterations = 300, .max_size = 8}, on_a_line,
-                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)});
+                    {harness::program_side("areamax"), harness::model_side("walk", walk_areamax)}, order_problems);
 }
 
 }  // namespace
 
 namespace {
-
-// The printed answer, checked by the test itself: "No", or "Yes" and every
-// point number once, in an order whose polygon has no conflicting sides.
-// Returns what is wrong, or nothing.
-std::string answer_fault(const std::string& input, const std::string& out) {
-    if (out == "No\n") return "";
-    const std::vector<pt> p = parse(input);
-    std::istringstream in(out);
-    std::string word;
-    in >> word;
-    std::vector<int> order;
-    for (int v = 0; in >> v;) order.push_back(v - 1);
-    std::vector<int> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int> all(p.size());
-    std::iota(all.begin(), all.end(), 0);
-    if (word != "Yes" || sorted != all) return " [not an order of every point]";
-    const std::size_t n = p.size();
-    auto at = [&](std::size_t k) { return p[static_cast<std::size_t>(order[k % n])]; };
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 2; b < n; ++b)
-            if (!(a == 0 && b == n - 1) && conflict(at(a), at(a + 1), at(b), at(b + 1))) return " [sides cross]";
-    return "";
-}
-
-// A built program whose answers also pass the test's own simplicity check.
-harness::side checked_side(const char* program) {
-    return harness::model_side(std::string(program) + ", checked", [program](const std::string& input) {
-        const harness::result r = harness::run(program, input);
-        const bool ended_well = r.exit_code == 0 && !r.timed_out && r.signal == 0;
-        return r.out + (ended_well ? answer_fault(input, r.out) : " [did not end well]");
-    });
-}
 
 // Points near one hull side, at 12 to 17 points: a long thin box, a triangle
 // with its inner points close above its bottom side, the same on a cap
@@ -1047,20 +1015,26 @@ INSTANTIATE_TEST_SUITE_P(seeds, small_memory_shard, testing::Range<std::uint64_t
 
 TEST_P(small_memory_shard, pockets_built_as_met_as_the_search_point_by_point) {
     harness::stress({.seed = 291 + 1000 * GetParam(), .iterations = 60, .max_size = 17}, inner_heavy_points,
-                    {checked_side("areamax"), checked_side("areamax-in-small-memory"), checked_side("areamax-without-pockets")});
+                    {harness::program_side("areamax"), harness::program_side("areamax-in-small-memory"),
+                     harness::program_side("areamax-without-pockets")},
+                    order_problems);
 }
 
 TEST_P(small_memory_shard, points_near_one_side_as_the_search_point_by_point) {
     harness::stress({.seed = 293 + 1000 * GetParam(), .iterations = 60, .max_size = 30}, near_one_side_points,
-                    {checked_side("areamax"), checked_side("areamax-in-small-memory"), checked_side("areamax-without-pockets")});
+                    {harness::program_side("areamax"), harness::program_side("areamax-in-small-memory"),
+                     harness::program_side("areamax-without-pockets")},
+                    order_problems);
 }
 
 // The checks of the test itself see a wrong answer.
 TEST(areamax, own_answer_checks_see_faults) {
     const std::string square = "4\n0 0\n1 0\n1 1\n0 1\n";
-    EXPECT_EQ(answer_fault(square, "Yes\n1 2 3 4 \n"), "");
-    EXPECT_EQ(answer_fault(square, "Yes\n1 3 2 4 \n"), " [sides cross]");
-    EXPECT_EQ(answer_fault(square, "Yes\n1 2 3 \n"), " [not an order of every point]");
+    EXPECT_EQ(order_problems(square, {"Yes\n1 2 3 4 \n"}), "");
+    EXPECT_EQ(order_problems(square, {"Yes\n1 3 2 4 \n"}), "output 1: sides 1 and 3 cross; ");
+    EXPECT_EQ(order_problems(square, {"Yes\n1 2 3 \n"}), "output 1: 3 of 4 points; ");
+    EXPECT_EQ(order_problems(square, {"Yes\n1 2 3 4 \n", "Yes\n1 2 4 3 \n"}),
+              "output 2: sides 2 and 4 cross; output 2: an order of another area; ");
 }
 
 // Not built with the address sanitizer, which reserves far more address
@@ -1113,5 +1087,103 @@ TEST(areamax, cap_over_one_side_within_the_memory_budget) {
     EXPECT_EQ(r.out, "Yes\n1 3 2 21 20 19 18 17 16 15 22 23 24 25 4 5 6 7 14 13 12 11 10 9 8 \n");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// One far point beside 17 near ones: every sum fits in 64 bits, and the
+// largest term is near 2^63 / 18 (the search's duals need 128 bits). Then the
+// far point moved to the largest y whose sums still fit (18 points), and in 8
+// points to the last y that fits and the first that might wrap, where the
+// walk over every order with wrapping sums decides. Bytes from the table
+// model, and from the walk for the 8 points.
+TEST(areamax_alt, one_far_point_by_the_64_bit_limit) {
+    const std::string near = "917 457\n531 434\n154 447\n859 641\n242 825\n466033 0\n";
+    const std::string rest = "394 986\n296 330\n363 979\n950 735\n770 298\n802 723\n551 383\n944 535\n";
+    const std::string tail = "56 217\n492 559\n54 4\n";
+    const std::string order18 = "1 12 17 2 14 7 3 13 4 5 8 11 10 9 16 6 15 18 \n";
+    checked_table("areamax-alt", {
+        {"far point at 2^40", "18\n" + near + rest + "0 1099511627776\n" + tail, "256174664350139615\n" + order18},
+        {"far point at the last y that fits", "18\n" + near + rest + "0 1099513462787\n" + tail,
+         "256175091888434999.5\n" + order18},
+    });
+    const std::vector<harness::io_case> eight = {
+        {"8 points, the last y that fits", "8\n" + near + "0 2473905291270\n296 330\n", "576270261519022027.5\n1 2 3 7 6 8 5 4 \n"},
+        {"8 points, the first y that might wrap", "8\n" + near + "0 2473905291271\n296 330\n", "576270261519254967\n1 2 3 7 6 8 5 4 \n"},
+    };
+    for (const char* program : {"areamax-alt", "areamax-alt-without-table"}) checked_table(program, eight);
+}
+
+// Shapes whose best orders are hard to prove, at 14 to 18 points: evenly
+// spaced on a circle, a few tight clusters, two or three concentric rings
+// (evenly spaced, each ring turned by its own angle).
+std::string hard_shape(harness::rng& g, int size, int shape) {
+    const int n = 13 + size;
+    const double turn = 2 * 3.14159265358979323846;
+    std::vector<wpt> p;
+    auto on_circle = [&](double r, double a) { p.push_back({std::llround(r * std::cos(a)), std::llround(r * std::sin(a))}); };
+    if (shape == 0) {
+        for (int i = 0; i < n; ++i) on_circle(1e6, turn * i / n);
+    } else if (shape == 1) {
+        std::vector<wpt> centre;
+        for (std::int64_t k = harness::uniform(g, 2, 4); k > 0; --k)
+            centre.push_back({harness::uniform(g, -1000000, 1000000), harness::uniform(g, -1000000, 1000000)});
+        for (int i = 0; i < n; ++i) {
+            const wpt c = centre[static_cast<std::size_t>(harness::uniform(g, 0, static_cast<std::int64_t>(centre.size()) - 1))];
+            p.push_back({c.x + harness::uniform(g, -1000, 1000), c.y + harness::uniform(g, -1000, 1000)});
+        }
+    } else {
+        const int rings = static_cast<int>(harness::uniform(g, 2, 3));
+        for (int r = 0; r < rings; ++r) {
+            const int on_ring = n / rings + (r < n % rings ? 1 : 0);
+            const double phase = turn * static_cast<double>(harness::uniform(g, 0, 999)) / 1000;
+            for (int i = 0; i < on_ring; ++i) on_circle(1e6 * (rings - r) / rings, phase + turn * i / on_ring);
+        }
+    }
+    g.shuffle(p);
+    return with_count(p);
+}
+
+class areamax_alt_hard_shape : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(circle_clusters_rings, areamax_alt_hard_shape, testing::Range(0, 3));
+
+// The table and the branch and bound alike, against the table model.
+TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
+    const int shape = GetParam();
+    harness::stress({.seed = 2900 + static_cast<std::uint64_t>(shape), .iterations = 20, .max_size = 5},
+                    [&](harness::rng& g, int size) { return hard_shape(g, size, shape); },
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
+                     harness::model_side("table", table_areamax_alt)},
+                    order_problems);
+}
+
+}  // namespace
+
+namespace {
+
+// Past 65 points the table of searched states keeps a second word of each
+// open set: 70 and 100 points on the corners of a small grid, and 66 to 70
+// points of which the first 64 sit on three positions and the rest on their
+// own, so that states alike in the points up to 64 differ in the rest;
+// against the table model.
+TEST(areamax_alt, tied_grids_past_65_points) {
+    harness::rng g(2901);
+    for (const auto& [n, w, h] : {std::tuple{70, 2, 2}, std::tuple{100, 2, 2}, std::tuple{70, 3, 2}}) {
+        std::vector<wpt> p;
+        for (int i = 0; i < n; ++i) p.push_back({harness::uniform(g, 0, w - 1), harness::uniform(g, 0, h - 1)});
+        const std::string input = with_count(p);
+        expect_checked("areamax-alt", input, table_areamax_alt(input));
+    }
+    for (int n = 66; n <= 70; ++n) {
+        std::vector<wpt> spots;
+        for (int k = 0; k < 3; ++k) spots.push_back({harness::uniform(g, -9, 9), harness::uniform(g, -9, 9)});
+        std::vector<wpt> p;
+        for (int i = 0; i < 64; ++i) p.push_back(spots[static_cast<std::size_t>(harness::uniform(g, 0, 2))]);
+        while (static_cast<int>(p.size()) < n) p.push_back({harness::uniform(g, -9, 9), harness::uniform(g, -9, 9)});
+        const std::string input = with_count(p);
+        expect_checked("areamax-alt", input, table_areamax_alt(input));
+    }
+}
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The table over (visited set, last point) for sets small enough to list every
+// subset: it gives the largest |sum| D and the lexicographically first order
+// from point 0 that reaches it, in a time that depends on n alone.
+//
+// An order read from point 0 either has sum +D or its reversal does. With
+// table(S, e), the largest sum of a path from 0 through exactly the points of
+// S ending at e under weights v, a path from c through R back to 0 under the
+// reversed weights (-v) has at most table(R + c, c): the same sides walked the
+// other way. So a table under v rebuilds, point by point, the first order of
+// sum +D under -v: the smallest next point whose best completion still reaches
+// D. The table under the weights rebuilds the orders of sum -D, the table under
+// the mirrored weights those of sum +D, one table at a time.
+// Cost: O(2^n n^2) time, (n - 1) 2^(n - 2) entries of 8 bytes (40 MiB at 20
+// points) and 2^(n - 1) offsets of 4 bytes; exact where every sum of n terms
+// fits in 64 bits (sums_fit).
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "point.hpp"
+#include "polygon.hpp"
+
+namespace polygon {
+
+// Points the table takes: 40 MiB of entries at 20, four times that at 22.
+constexpr std::uint32_t table_points = 20;
+
+// table(S, e) for every S of points 1..n-1 (point p is bit p - 1) and every e
+// in S; the entries of one S sit together, ordered by e.
+class path_table {
+public:
+    // The offsets for n points; the entries are written by build, not before.
+    explicit path_table(const std::vector<point>& pts) : pts_(pts), n_(static_cast<std::uint32_t>(pts.size())) {
+        first_.resize(std::size_t{1} << (n_ - 1));
+        std::uint32_t next = 0;
+        for (std::uint32_t s = 0; s < first_.size(); ++s) first_[s] = next, next += static_cast<std::uint32_t>(std::popcount(s));
+        entry_ = std::make_unique_for_overwrite<std::int64_t[]>(next);
+    }
+
+    // Every entry under the weights, or under the mirrored weights; the same
+    // storage serves both, one after the other.
+    void build(bool mirrored) {
+        into_.resize(std::size_t{n_} * n_);
+        for (std::uint32_t a = 0; a < n_; ++a)
+            for (std::uint32_t b = 0; b < n_; ++b) {
+                const std::int64_t t = term(pts_[a], pts_[b]);
+                into_[std::size_t{b} * n_ + a] = mirrored ? -t : t;
+            }
+        for (std::uint32_t s = 1; s < first_.size(); ++s) fill(s);
+    }
+
+    // The largest sum of a path from 0 through S ending at e (e in S).
+    std::int64_t at(std::uint32_t set, std::uint32_t e) const {
+        return entry_[first_[set] + static_cast<std::uint32_t>(std::popcount(set & ((std::uint32_t{1} << (e - 1)) - 1)))];
+    }
+    // The weight of the side from a to b.
+    std::int64_t weight(std::uint32_t a, std::uint32_t b) const { return into_[std::size_t{b} * n_ + a]; }
+
+    // The largest sum over cycles through every point.
+    std::int64_t largest_cycle() const {
+        const std::uint32_t all = static_cast<std::uint32_t>(first_.size() - 1);
+        std::int64_t best = std::numeric_limits<std::int64_t>::min();
+        for (std::uint32_t e = 1; e < n_; ++e) best = std::max(best, at(all, e) + weight(e, 0));
+        return best;
+    }
+
+    // The lexicographically first order from 0 whose sum under the reversed
+    // weights is `target`, the largest such sum.
+    std::vector<std::uint32_t> first_reversed(std::int64_t target) const {
+        std::vector<std::uint32_t> order{0};
+        std::uint32_t left = static_cast<std::uint32_t>(first_.size() - 1);
+        std::int64_t sum = 0;
+        while (left != 0) {
+            for (std::uint32_t c = 1; c < n_; ++c) {
+                if (!(left >> (c - 1) & 1)) continue;
+                const std::int64_t step = sum - weight(order.back(), c);
+                if (step + at(left, c) == target) {
+                    order.push_back(c), sum = step, left &= ~(std::uint32_t{1} << (c - 1));
+                    break;
+                }
+            }
+        }
+        return order;
+    }
+
+private:
+    const std::vector<point>& pts_;
+    std::uint32_t n_;
+    std::vector<std::int64_t> into_;     // column-major: into_[b n + a] is the side a -> b
+    std::vector<std::uint32_t> first_;   // the first entry of each set
+    std::unique_ptr<std::int64_t[]> entry_;
+
+    // The entries of set s from those of its subsets one smaller.
+    void fill(std::uint32_t s) {
+        std::int64_t* out = &entry_[first_[s]];
+        for (std::uint32_t bits = s; bits != 0; bits &= bits - 1) {
+            const std::uint32_t e = static_cast<std::uint32_t>(std::countr_zero(bits)) + 1;
+            const std::uint32_t before = s & ~(std::uint32_t{1} << (e - 1));
+            const std::int64_t* into_e = &into_[std::size_t{e} * n_];
+            if (before == 0) {
+                *out++ = into_e[0];
+                continue;
+            }
+            const std::int64_t* row = &entry_[first_[before]];
+            std::int64_t best = std::numeric_limits<std::int64_t>::min();
+            for (std::uint32_t rest = before; rest != 0; rest &= rest - 1)
+                best = std::max(best, *row++ + into_e[std::countr_zero(rest) + 1]);
+            *out++ = best;
+        }
+    }
+};
+
+// The largest |sum| and the first order from point 0 that reaches it in
+// either direction; for 3 to table_points points whose sums fit in 64 bits.
+inline std::vector<std::uint32_t> best_order_by_table(const std::vector<point>& pts, std::int64_t& best) {
+    path_table table(pts);
+    table.build(false);
+    best = table.largest_cycle();
+    const std::vector<std::uint32_t> against = table.first_reversed(best);  // sum -best
+    table.build(true);
+    return std::min(against, table.first_reversed(best));
+}
+
+}  // namespace polygon
