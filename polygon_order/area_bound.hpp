@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "arborescence_bound.hpp"
-#include "hash_mix.hpp"
+#include "cycle_improver.hpp"
 #include "int128.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
-#include "seeded.hpp"
+#include "searched_states.hpp"
 
 namespace polygon {
 
@@ -57,201 +57,6 @@ inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
     const wide_dual reach = wide_dual{reach_factor} * n * n * largest;
     return largest >= 0 && reach <= std::numeric_limits<std::int64_t>::max();
 }
-
-// Antisymmetric weights of the sides: weight(a, b) = -weight(b, a).
-struct side_weights {
-    std::uint32_t n = 0;
-    std::vector<std::int64_t> w;  // row a, column b
-    side_weights(const std::vector<point>& pts, bool mirrored) : n(static_cast<std::uint32_t>(pts.size())) {
-        w.resize(std::size_t{n} * n);
-        for (std::uint32_t a = 0; a < n; ++a)
-            for (std::uint32_t b = 0; b < n; ++b) {
-                const std::int64_t t = term(pts[a], pts[b]);
-                w[std::size_t{a} * n + b] = mirrored ? -t : t;
-            }
-    }
-    std::int64_t operator()(std::uint32_t a, std::uint32_t b) const { return w[std::size_t{a} * n + b]; }
-};
-
-// A good cycle from random starts and a local search that moves any segment,
-// forward or reversed, to any gap (reversal in place included), with random
-// kicks. Returns its sum, a lower bound of the largest one.
-template <class W>
-class cycle_improver {
-public:
-    explicit cycle_improver(const side_weights& w) : w_(w), n_(w.n), prefix_(n_ + 1) {}
-
-    std::int64_t best_sum(std::uint32_t starts, std::uint32_t kicks) {
-        seeded::rng g(n_);
-        std::int64_t best = 0;
-        for (std::uint32_t s = 0; s < starts; ++s) {
-            std::vector<std::uint32_t> start(n_);
-            for (std::uint32_t i = 0; i < n_; ++i) start[i] = i;
-            g.shuffle(start);
-            cycle_ = start;
-            descend();
-            std::vector<std::uint32_t> kept = cycle_;
-            W kept_sum = sum_;
-            for (std::uint32_t k = 0; k < kicks && n_ >= 8; ++k) {
-                kick(g);
-                descend();
-                if (sum_ >= kept_sum) kept = cycle_, kept_sum = sum_;
-                else cycle_ = kept, sum_ = kept_sum;
-            }
-            best = std::max(best, static_cast<std::int64_t>(kept_sum));
-        }
-        return best;
-    }
-
-private:
-    const side_weights& w_;
-    std::uint32_t n_;
-    std::vector<std::uint32_t> cycle_;
-    std::vector<W> prefix_;  // prefix_[t]: sum of the sides before position t
-    W sum_ = 0;
-
-    W at(std::uint32_t a, std::uint32_t b) const { return w_(cycle_[a % n_], cycle_[b % n_]); }
-
-    void measure() {
-        prefix_[0] = 0;
-        for (std::uint32_t t = 0; t < n_; ++t) prefix_[t + 1] = prefix_[t] + at(t, t + 1);
-        sum_ = prefix_[n_];
-    }
-
-    // Segment i..j goes, reversed when `flip`, between positions k and k + 1
-    // (k == i - 1 with `flip`: reversed in place).
-    void apply(std::uint32_t i, std::uint32_t j, std::uint32_t k, bool flip) {
-        std::vector<std::uint32_t> seg(cycle_.begin() + i, cycle_.begin() + j + 1);
-        if (flip) std::reverse(seg.begin(), seg.end());
-        std::vector<std::uint32_t> rest;
-        for (std::uint32_t t = 0; t < n_; ++t) {
-            if (t < i || t > j) rest.push_back(cycle_[t]);
-            if (t == k) rest.insert(rest.end(), seg.begin(), seg.end());
-        }
-        cycle_ = rest;
-    }
-
-    // One improving move, if any; the first found is taken.
-    bool step() {
-        for (std::uint32_t i = 1; i < n_; ++i)
-            for (std::uint32_t j = i; j + 1 < n_ + (i > 1 ? 1u : 0u); ++j) {
-                const W inner = prefix_[j] - prefix_[i];
-                const W cut = at(i - 1, i) + at(j, j + 1);
-                if (at(i - 1, j) + at(i, j + 1) - cut - 2 * inner > 0) return apply(i, j, i - 1, true), true;
-                const W closed = w_(cycle_[i - 1], cycle_[(j + 1) % n_]) - cut;
-                for (std::uint32_t k = j + 1; k < n_ + i - 1; ++k) {
-                    if (k % n_ == (i + n_ - 1) % n_) continue;
-                    const std::uint32_t x = cycle_[k % n_], y = cycle_[(k + 1) % n_];
-                    const W gap = closed - w_(x, y);
-                    if (gap + w_(x, cycle_[i]) + w_(cycle_[j], y) > 0) return apply(i, j, k % n_, false), true;
-                    if (gap + w_(x, cycle_[j]) + w_(cycle_[i], y) - 2 * inner > 0)
-                        return apply(i, j, k % n_, true), true;
-                }
-            }
-        return false;
-    }
-
-    // Moves while the sum grows (each move is measured again, so the search
-    // ends even if a predicted gain were wrong).
-    void descend() {
-        measure();
-        for (W before = sum_; step(); before = sum_) {
-            measure();
-            if (sum_ <= before) break;
-        }
-    }
-
-    // Three random cuts, the middle pieces swapped.
-    void kick(seeded::rng& g) {
-        std::uint32_t cut[3];
-        for (std::uint32_t& c : cut) c = 1 + static_cast<std::uint32_t>(g.below(n_ - 1));
-        std::sort(cut, cut + 3);
-        if (cut[0] == cut[1] || cut[1] == cut[2]) return;
-        std::vector<std::uint32_t> next(cycle_.begin(), cycle_.begin() + cut[0]);
-        next.insert(next.end(), cycle_.begin() + cut[1], cycle_.begin() + cut[2]);
-        next.insert(next.end(), cycle_.begin() + cut[0], cycle_.begin() + cut[1]);
-        next.insert(next.end(), cycle_.begin() + cut[2], cycle_.end());
-        cycle_ = next;
-    }
-};
-
-// Sets of unvisited points, point p as bit p - 1: up to 128 points.
-using point_set = wide_dual_bits;
-constexpr std::uint32_t set_points = 129;
-
-// States already searched: (unvisited set, path end) -> the largest prefix sum
-// searched from there, so a later arrival with no larger prefix is cut. Two
-// slots per bucket; a new state replaces the one of the two with fewer points
-// open (the smaller search saved). Sized by the states the instance can reach,
-// (n - 1) 2^(n - 2) pairs, up to slot_bits_most. Only for sets of up to 129
-// points (point 0 is never open).
-class searched_states {
-public:
-    // 2^20 slots of 24 bytes, and 8 more each past 65 points: at most 32 MiB,
-    // half the memory goal.
-    static constexpr std::uint32_t slot_bits_most = 20;
-    // A bucket holds two slots.
-    static constexpr std::uint32_t slot_bits_least = 1;
-    // Up to this many points an open set fits in the slot's one word.
-    static constexpr std::uint32_t one_word_points = 65;
-
-    explicit searched_states(std::uint32_t n) {
-        if (n > set_points || n < 3) return;
-        // log2 of the reachable states, rounded up: (n - 1) 2^(n - 2) < 2^(n - 2 + bits of n - 1).
-        const std::uint32_t reach = n - 2 + static_cast<std::uint32_t>(std::bit_width(n - 1));
-        bits_ = std::clamp(reach, slot_bits_least, slot_bits_most);
-        slots_.resize(std::size_t{1} << bits_);
-        if (n > one_word_points) high_.resize(slots_.size());
-    }
-    // Forgets every entry at once: entries of an older round no longer match.
-    void clear() { ++round_; }
-    bool covers(point_set open, std::uint32_t end, std::int64_t prefix) const {
-        if (slots_.empty()) return false;
-        const std::size_t b = bucket(open, end);
-        for (std::size_t i = b; i < b + 2; ++i)
-            if (holds(i, open, end)) return prefix <= slots_[i].prefix;
-        return false;
-    }
-    void keep(point_set open, std::uint32_t end, std::int64_t prefix) {
-        if (slots_.empty()) return;
-        const std::size_t b = bucket(open, end);
-        for (std::size_t i = b; i < b + 2; ++i)
-            if (holds(i, open, end)) {
-                slots_[i].prefix = std::max(slots_[i].prefix, prefix);
-                return;
-            }
-        auto worth = [&](std::size_t i) { return slots_[i].round != round_ ? -1 : points_in(i); };
-        const std::size_t i = worth(b + 1) < worth(b) ? b + 1 : b;
-        slots_[i] = {static_cast<std::uint64_t>(open), prefix, end, round_};
-        if (!high_.empty()) high_[i] = static_cast<std::uint64_t>(open >> 64);
-    }
-
-private:
-    struct slot {
-        std::uint64_t open = 0;  // the low word of the open set
-        std::int64_t prefix = 0;
-        std::uint32_t end = 0;
-        std::uint32_t round = 0;  // 0: never written
-    };
-    std::vector<slot> slots_;
-    std::vector<std::uint64_t> high_;  // the high word of each slot's open set, past 65 points
-    std::uint32_t bits_ = 0;
-    std::uint32_t round_ = 0;
-    int points_in(std::size_t i) const {
-        return std::popcount(slots_[i].open) + (high_.empty() ? 0 : std::popcount(high_[i]));
-    }
-    bool holds(std::size_t i, point_set open, std::uint32_t end) const {
-        const slot& e = slots_[i];
-        return e.round == round_ && e.open == static_cast<std::uint64_t>(open) && e.end == end &&
-               (high_.empty() || high_[i] == static_cast<std::uint64_t>(open >> 64));
-    }
-    // The first of the bucket's two slots.
-    std::size_t bucket(point_set open, std::uint32_t end) const {
-        const auto low = static_cast<std::uint64_t>(open), high = static_cast<std::uint64_t>(open >> 64);
-        const std::uint64_t key = low ^ ((high + end) * hash_mix::golden);
-        return static_cast<std::size_t>(hash_mix::top_bits(key, bits_)) & ~std::size_t{1};
-    }
-};
 
 // The depth-first search over orders from point 0 under one set of weights.
 template <class W>
@@ -558,19 +363,6 @@ private:
 
     bool memo_used() const { return n_ <= set_points; }
 };
-
-// Starts and kicks of the local search, by count: effort where it pays. Small
-// sets are searched at once anyway; past 128 points no kicks: one descent
-// scans O(n^3) moves.
-struct effort {
-    std::uint32_t starts, kicks;
-};
-inline effort incumbent_effort(std::uint32_t n) {
-    constexpr std::uint32_t small = 16, medium = 24, kicked_most = 128;
-    if (n < small) return {1, 0};
-    if (n < medium) return {2, 10};
-    return {4, n <= kicked_most ? 200u : 0u};
-}
 
 // The largest |sum| and the lexicographically first order from point 0 that
 // reaches it in either direction.

@@ -187,8 +187,8 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         }
         const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
         // Past the budget, each side builds what its list lacks: a side listed
-        // this round lacks the pockets past `largest`; one that kept the list
-        // of a round before, those past its largest pocket.
+        // in the current round lacks the pockets past `largest`; one that kept
+        // the list of an earlier round, those past its largest pocket.
         for (std::size_t j = 0; j < m && !fit; ++j)
             beyond[j] = !listed[j] ? sides[j].pockets.back().area + 1 : largest < loss ? largest + 1 : impossible;
         const pocket_sums rest = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);

@@ -1,6 +1,8 @@
 // What both polygon-order programs share: reading the points, the trapezoid
-// terms, the check that every sum of n terms is exact in 64 bits, the budget
-// of the searches' tables, and the walk over every order.
+// terms, the check that every sum of n terms is exact in 64 bits, and the walk
+// over every order.
+// Cost: reading stores 16 bytes per point read; the walk takes O(n! n) time
+// in O(n) memory.
 #pragma once
 
 #include <algorithm>
