@@ -110,8 +110,9 @@ bool search_orders(const std::vector<point>& pts, std::vector<std::uint32_t>& or
     const std::uint64_t n = pts.size();
     const std::int64_t floor = (n - found.corners.size() + 1) * n * n <= quick_budget ? quick_polygon_area(pts, found) : -1;
     memory_account account;
-    if (const hull_sides h = find_sides(q, boundary); pockets_searched && pocket_search_fits(h, account)) {
-        order = search_pockets(q, table, boundary, h, number, floor >= 0 ? boundary.doubled_area - floor : -1, account);
+    const hull_sides h = find_sides(q, boundary);
+    if (const side_bound bound = pockets_searched ? pocket_search_fits(h, account) : side_bound::not_searched; bound != side_bound::not_searched) {
+        order = search_pockets(q, table, boundary, h, number, floor >= 0 ? boundary.doubled_area - floor : -1, bound, account);
         return true;
     }
     const std::vector<std::int64_t> least = least_pockets(q, boundary);

@@ -38,6 +38,7 @@ struct side_pockets {
     std::vector<pocket_chain> pockets;  // smallest area first; the empty pocket (the side itself) first of all
     std::vector<std::uint32_t> chain_points;
     std::uint64_t bytes = 0;  // taken from the memory account
+    std::int64_t least_dropped = impossible;  // the least area of a pocket left out as of no use
 
     void release(memory_account& account) {
         account.give_list(bytes);
@@ -53,16 +54,27 @@ inline std::uint64_t list_bytes(std::size_t pockets, std::size_t chain_points) {
     return pockets * sizeof(pocket_chain) + chain_points * sizeof(std::uint32_t);
 }
 
-// The pockets on side a-b of doubled area at most `limit`, each once, smallest
-// area first; false, with nothing kept, when they would pass what the account
-// has left. Copies (a pocket met cut in more than one way) are dropped in
-// place, their chain points left unused.
-inline bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
-                         const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
-                         memory_account& account, side_pockets& found) {
+// Every pocket is of use to the search.
+struct keep_every_pocket {
+    bool operator()(std::uint32_t, std::int64_t) const { return true; }
+};
+
+// The pockets on side a-b of doubled area at most `limit` that `keep` takes
+// (given set and area), each once, smallest area first; false, with nothing
+// kept, when they would pass what the account has left. Copies (a pocket met
+// cut in more than one way) are dropped in place, their chain points left
+// unused.
+template <class Keep>
+bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
+                  const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, const Keep& keep,
+                  memory_account& account, side_pockets& found) {
     found = {};
     found.pockets.push_back({});
     auto store = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
+        if (!keep(set, area)) {
+            found.least_dropped = std::min(found.least_dropped, area);
+            return true;
+        }
         const std::uint64_t more = growth_charge * list_bytes(1, chain.size());
         if (!account.take_list(more)) return false;
         found.bytes += more;
@@ -174,6 +186,7 @@ struct pocket_sums {
         if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
         return (k == kept::the_next ? next : none)[static_cast<std::size_t>(runs.slot[j]) * sets + set];
     }
+    bool cuts(std::size_t j, std::uint32_t set, kept k, std::int64_t room) const { return at(j, set, k) > room; }
 };
 
 // Folds side j's nonempty pockets into `here`: here[s | t] = min(here[s | t],

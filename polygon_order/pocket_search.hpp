@@ -19,6 +19,7 @@
 #include "hull_search.hpp"
 #include "pocket_builder.hpp"
 #include "pocket_lists.hpp"
+#include "priced_bound.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 
@@ -37,6 +38,7 @@ namespace polygon {
 // lose more than
 // `limit`, at first the loss of the best polygon known, then of the best met;
 // ties stay, so the smallest printed form is kept.
+template <class Rest>
 struct pocket_search {
     const std::vector<point>& pts;
     const crossing_table& table;
@@ -44,7 +46,7 @@ struct pocket_search {
     const std::vector<empty_triangles>& triangles;  // per side
     const std::vector<side_pockets>& sides;
     const std::vector<std::int64_t>& beyond;  // per side: where the pockets built as met start, or `impossible`
-    const pocket_sums& rest;                  // `least_pocket_sums` of `sides` and `beyond`
+    const Rest& rest;                         // a lower bound on what sides j.. lose for a set: `cuts`
     const side_runs& runs;
     const std::vector<std::uint32_t>& on_boundary;
     const std::vector<char>& shares_line;  // per hull side: whether a neighbouring one lies on its line
@@ -73,7 +75,7 @@ struct pocket_search {
         if (set == 0 && k == kept::no_more) return;  // it would cross a side kept on its line
         const std::uint32_t after = left & ~set;
         const kept k_next = after_side(runs, j, k, set == 0);
-        if ((set & ~left) != 0 || spent + area + rest.at(j + 1, after, k_next) > limit) return;
+        if ((set & ~left) != 0 || spent + area > limit || rest.cuts(j + 1, after, k_next, limit - spent - area)) return;
         const std::size_t m = sides.size();
         std::size_t drawn = 0;
         while (drawn < length && draw(chain[drawn])) ++drawn;
@@ -126,22 +128,25 @@ constexpr std::int64_t first_round_part = 4;  // of the known loss
 constexpr std::int64_t growth_part = 2;       // the next round adds largest / 2
 constexpr std::int64_t near_loss_part = 5;    // of the loss
 
+// Within a round, the search first looks for polygons losing little more
+// than the root's bound, and triples that margin each time it meets none:
+// a search within a smaller limit visits far fewer nodes, and meets every
+// polygon within it, so the first that meets one has met the best.
+constexpr std::int64_t first_margin_part = 32;  // of the root's bound
+constexpr std::int64_t margin_growth = 3;
+
+inline std::int64_t raised_limit(std::int64_t root, std::int64_t limit, std::int64_t loss) {
+    if (root >= impossible || root > loss) return loss;
+    root = std::max<std::int64_t>(root, 0);  // no polygon loses less
+    const std::int64_t margin = limit <= root ? root / first_margin_part + 1 : margin_growth * (limit - root);
+    return margin >= loss - root ? loss : root + margin;
+}
+
 inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
     const std::int64_t grown = largest + largest / growth_part + 1;
     return grown >= loss - loss / near_loss_part ? loss : grown;
 }
 
-// The search over whole pockets on points renumbered so that the first
-// boundary point comes first. Listing costs more the larger the pockets
-// allowed, so rounds list the pockets up to a largest area that grows, and
-// combine them within the loss of the best polygon known (at first the
-// quickly built one's, `known_loss`, or none). A polygon with a pocket past
-// the largest listed loses more than that largest, so once the best polygon
-// met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area. A side whose
-// list would pass the memory budget keeps the list of the last round that
-// fit (or none); then every pocket a side's list lacks is built as the search
-// meets that side, and the round, within the best loss known, is the last.
 // The hull sides as the search over pockets takes them.
 struct hull_sides {
     std::vector<std::uint32_t> inner;        // the point of each inner index
@@ -164,9 +169,44 @@ inline hull_sides find_sides(const std::vector<point>& q, const hull_boundary& b
     return h;
 }
 
+// How the search over pockets bounds the sides left: by the sums over every
+// set of inner points where they fit and pay, else by prices on the points.
+enum class side_bound : std::uint8_t { not_searched, sums, prices };
+
+#ifdef AREAMAX_PRICED_BOUND
+constexpr std::uint64_t largest_summed = 0;  // for the tests: the prices at every count
+#else
+// Past this many inner points the prices bound faster than the sums (whose
+// tables and folds double with each point).
+constexpr std::uint64_t largest_summed = 14;
+#endif
+
+// Which bound the search over pockets takes, its memory taken from the
+// account; `not_searched` where the search does not apply (fewer than two inner
+// points, or sets past 32 bits) or its triangles per side do not fit.
+inline side_bound pocket_search_fits(const hull_sides& h, memory_account& account) {
+    const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
+    if (inner < 2 || inner >= 32) return side_bound::not_searched;
+    const std::uint64_t corners = inner + 2;
+    if (!account.take(sides * corners * corners * corners * sizeof(std::int64_t))) return side_bound::not_searched;
+    if (inner <= largest_summed && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
+    return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
+}
+
+// The search over whole pockets on points renumbered so that the first
+// boundary point comes first. Listing costs more the larger the pockets
+// allowed, so rounds list the pockets up to a largest area that grows, and
+// combine them within the loss of the best polygon known (at first the
+// quickly built one's, `known_loss`, or none). A polygon with a pocket past
+// the largest listed loses more than that largest, so once the best polygon
+// met loses no more than it, its loss is the least, every polygon of that
+// loss was met, and the order is the smallest of that area. A side whose
+// list would pass the memory budget keeps the list of the last round that
+// fit (or none); then every pocket a side's list lacks is built as the search
+// meets that side, and the round, within the best loss known, is the last.
 inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
-                                          const hull_sides& h, const std::vector<std::uint32_t>& number, std::int64_t known_loss,
-                                          memory_account& account) {
+                                                 const hull_sides& h, const std::vector<std::uint32_t>& number, std::int64_t known_loss,
+                                                 side_bound bound, memory_account& account) {
     const std::vector<std::uint32_t>& inner = h.inner;
     const std::vector<std::uint32_t>& on_boundary = h.on_boundary;
     const std::size_t m = on_boundary.size();
@@ -176,40 +216,63 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     for (std::size_t j = 0; j < m; ++j) triangles.push_back(find_empty_triangles(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
     std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
     std::vector<std::uint32_t> best;
-    std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0});  // the lists that fit: at first the sides alone
+    std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0, impossible});  // the lists that fit: at first the sides alone
     std::vector<std::int64_t> beyond(m, impossible);
+    priced_bound prices;
+    prices.sides = m, prices.inner_count = inner_count, prices.price.assign(inner_count, 0), prices.runs = &h.runs;
+    auto search = [&](const auto& rest, std::int64_t limit) {
+        pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
+                        number, circle_test_exact(q), boundary.doubled_area, limit};
+        if (!rest.cuts(0, all_inner, kept::two_neighbours, limit)) s.place(0, all_inner, 0, kept::two_neighbours);
+        if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
+        return s.found.area >= 0;
+    };
     for (std::int64_t largest = loss / first_round_part;; largest = next_largest(largest, loss)) {
+        const bool priced = bound == side_bound::prices;
+        std::vector<std::int64_t> least;  // per side and count, for the filter
+        if (priced)
+            for (std::size_t j = 0; j < m; ++j) {
+                const std::vector<std::int64_t> l =
+                    least_reduced_per_count(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, prices);
+                least.insert(least.end(), l.begin(), l.end());
+            }
+        pocket_filter filter = priced ? make_filter(prices, least, loss) : pocket_filter{prices, {}, 0};
         std::vector<char> listed(m);
         for (std::size_t j = 0; j < m; ++j) {
             side_pockets fresh;
-            listed[j] = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, account, fresh);
+            filter.side = j;
+            const std::uint32_t from = on_boundary[j], to = on_boundary[(j + 1) % m];
+            listed[j] = priced ? list_pockets(q, table, inner, triangles[j], from, to, largest, filter, account, fresh)
+                               : list_pockets(q, table, inner, triangles[j], from, to, largest, keep_every_pocket{}, account, fresh);
             if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
         }
         const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
         // Past the budget, each side builds what its list lacks: a side listed
         // in the current round lacks the pockets past `largest`; one that kept
-        // the list of an earlier round, those past its largest pocket.
-        for (std::size_t j = 0; j < m && !fit; ++j)
-            beyond[j] = !listed[j] ? sides[j].pockets.back().area + 1 : largest < loss ? largest + 1 : impossible;
-        const pocket_sums rest = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);
-        pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
-                        number, circle_test_exact(q), boundary.doubled_area, loss};
-        if (rest.at(0, all_inner, kept::two_neighbours) <= loss) s.place(0, all_inner, 0, kept::two_neighbours);
-        if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
+        // the list of an earlier round, those past its largest pocket; either,
+        // those from the least it left out as of no use in its round on, since
+        // the best loss known may have been larger then.
+        for (std::size_t j = 0; j < m && !fit; ++j) {
+            side_pockets& side = sides[j];
+            beyond[j] = std::min(!listed[j] ? side.pockets.back().area + 1 : largest < loss ? largest + 1 : impossible, side.least_dropped);
+            while (side.pockets.back().area >= beyond[j]) side.pockets.pop_back();
+        }
+        if (bound == side_bound::sums) {
+            search(least_pocket_sums(sides, beyond, h.runs, inner_count, loss), loss);
+        } else {
+            prices.beyond = beyond;
+            find_prices(sides, prices, loss, boundary.doubled_area);
+            keep_least_pockets(sides, prices);
+            std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
+            const std::int64_t root = prices.value(0, all_inner, kept::two_neighbours);
+            for (std::int64_t limit = raised_limit(root, root, loss); !search(prices, limit) && limit < loss;)
+                limit = raised_limit(root, limit, loss);
+        }
         if (!fit || loss <= largest) {
             for (side_pockets& side : sides) side.release(account);
             return best;
         }
     }
-}
-
-// Whether the search over pockets fits: its sums over the sets of I inner
-// points and its triangles per side are taken from the account.
-inline bool pocket_search_fits(const hull_sides& h, memory_account& account) {
-    const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
-    if (inner < 2 || inner >= 32) return false;
-    const std::uint64_t corners = inner + 2;
-    return account.take(pocket_sums_bytes(sides, inner, h.runs.slots) + sides * corners * corners * corners * sizeof(std::int64_t));
 }
 
 }  // namespace polygon

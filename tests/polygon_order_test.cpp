@@ -1027,6 +1027,32 @@ TEST_P(small_memory_shard, points_near_one_side_as_the_search_point_by_point) {
                     order_problems);
 }
 
+// The search over pockets bounded by prices on the inner points, at every
+// count, and in a small budget where pockets are also built as met: the
+// same bytes as the search point by point.
+class priced_bound_shard : public testing::TestWithParam<std::uint64_t> {};
+INSTANTIATE_TEST_SUITE_P(seeds, priced_bound_shard, testing::Range<std::uint64_t>(0, 4));
+
+TEST_P(priced_bound_shard, inner_points_as_the_search_point_by_point) {
+    harness::stress({.seed = 301 + 1000 * GetParam(), .iterations = 100, .max_size = 17}, inner_heavy_points,
+                    {harness::program_side("areamax-priced-bound"), harness::program_side("areamax-priced-in-small-memory"),
+                     harness::program_side("areamax-without-pockets")},
+                    order_problems);
+}
+
+TEST_P(priced_bound_shard, points_near_one_side_as_the_search_point_by_point) {
+    harness::stress({.seed = 303 + 1000 * GetParam(), .iterations = 60, .max_size = 30}, near_one_side_points,
+                    {harness::program_side("areamax-priced-bound"), harness::program_side("areamax-priced-in-small-memory"),
+                     harness::program_side("areamax-without-pockets")},
+                    order_problems);
+}
+
+TEST(areamax, long_hulls_bounded_by_prices_as_the_search_point_by_point) {
+    harness::stress({.seed = 307, .iterations = 60, .max_size = 40}, long_hull_points,
+                    {harness::program_side("areamax-priced-bound"), harness::program_side("areamax-without-pockets")},
+                    order_problems);
+}
+
 // The checks of the test itself see a wrong answer.
 TEST(areamax, own_answer_checks_see_faults) {
     const std::string square = "4\n0 0\n1 0\n1 1\n0 1\n";
