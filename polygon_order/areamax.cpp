@@ -6,12 +6,13 @@
 // pocket per hull side, closed by a chain of inner points. With two or more
 // inner points, pockets are listed per side, each built from the side outward
 // one empty triangle at a time, up to a largest area; the search then takes
-// one pocket per side in turn, cut by crossings and by the least sum of
-// pockets that holds the points left (`search_pockets`). Past the memory
-// budget it lists fewer pockets and builds the others as it meets their side.
-// With at most one inner point, or where the sums over sets of inner points
-// pass the budget, a search along the hull point by point, cut by the hull's
-// area less the pockets closed and by the area of a quickly built polygon.
+// one pocket per side in turn, cut by crossings and by a least sum of
+// pockets that holds the points left: over every set of inner points up to
+// 14 of them, by prices on the points past that (`search_pockets`). Past the
+// memory budget it lists fewer pockets and builds the others as it meets
+// their side. With at most one inner point, or 32 and more, a search along
+// the hull point by point, cut by the hull's area less the pockets closed
+// and by the area of a quickly built polygon.
 // Otherwise (repeated positions, all on one line) a search over positions:
 // orders from point 1 in lexicographic order, each class of orders that only
 // swap points at one position met once, mirror orders skipped, cut by

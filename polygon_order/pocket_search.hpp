@@ -1,10 +1,13 @@
 // The search over whole pockets, one per hull side, for distinct points with
-// at least two inside the hull, in rounds that list pockets up to a growing
-// area. Cost: exponential in the pockets combined; its sums take
-// 8 (m + 3) 2^I bytes for I inner points and m hull sides, its lists what the
-// memory budget leaves; it is slowest where many inner points lie close to
-// one hull side (every subset of them makes a small pocket there) or where
-// hull sides share a line.
+// 2 to 31 inside the hull, in rounds that list pockets up to a growing area,
+// bounded by the sums over sets of inner points (up to `largest_summed` of
+// them) or by prices on the points. Cost: exponential in the pockets
+// combined; the sums take 8 (m + 3) 2^I bytes for I inner points and m hull
+// sides, the prices 16 (I + 1) m kept pockets, the lists what the memory
+// budget leaves; listing is exponential too: with prices, each round builds
+// every pocket up to its area twice, once to learn what each side can cost
+// and once to keep those of use. Slowest where many inner points lie close
+// to one hull side (every subset of them makes a small pocket there).
 #pragma once
 
 #include <algorithm>
@@ -200,10 +203,13 @@ inline side_bound pocket_search_fits(const hull_sides& h, memory_account& accoun
 // quickly built one's, `known_loss`, or none). A polygon with a pocket past
 // the largest listed loses more than that largest, so once the best polygon
 // met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area. A side whose
-// list would pass the memory budget keeps the list of the last round that
-// fit (or none); then every pocket a side's list lacks is built as the search
-// meets that side, and the round, within the best loss known, is the last.
+// loss was met, and the order is the smallest of that area. With prices, a
+// round keeps only the pockets a polygon within the best loss known can use
+// (`pocket_filter`), and searches within limits raised from its root bound.
+// A side whose list would pass the memory budget keeps the list of the last
+// round that fit (or none); then every pocket a side's list lacks is built
+// as the search meets that side, and the round, within the best loss known,
+// is the last.
 inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, const crossing_table& table, const hull_boundary& boundary,
                                                  const hull_sides& h, const std::vector<std::uint32_t>& number, std::int64_t known_loss,
                                                  side_bound bound, memory_account& account) {

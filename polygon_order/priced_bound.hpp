@@ -74,6 +74,10 @@ struct priced_bound {
         std::int64_t value = 0;
     };
     mutable std::vector<cached> cache = std::vector<cached>(cached_bounds);
+    struct scratch {
+        std::vector<std::int64_t> top, d, next, r;
+    };
+    mutable scratch work;  // reused by `value`, which runs once per bound met
 
     std::size_t at_count(std::size_t j, std::uint32_t c) const { return j * (inner_count + 1) + c; }
 
@@ -83,13 +87,16 @@ struct priced_bound {
         return sum;
     }
 
-    // The largest price sum of `c` points of `left`, c = 0..|left|.
+    // The largest price sum of `c` points of `left`, c = 0..|left|, into `top`.
+    void top_prices(std::uint32_t left, std::vector<std::int64_t>& top) const {
+        top.assign(1, 0);
+        for (; left != 0; left &= left - 1) top.push_back(price[static_cast<std::size_t>(std::countr_zero(left))]);
+        std::sort(top.begin() + 1, top.end(), [](std::int64_t a, std::int64_t b) { return a > b; });
+        for (std::size_t c = 1; c < top.size(); ++c) top[c] += top[c - 1];
+    }
     std::vector<std::int64_t> top_prices(std::uint32_t left) const {
-        std::vector<std::int64_t> p;
-        for (; left != 0; left &= left - 1) p.push_back(price[static_cast<std::size_t>(std::countr_zero(left))]);
-        std::sort(p.begin(), p.end(), [](std::int64_t a, std::int64_t b) { return a > b; });
-        std::vector<std::int64_t> top(p.size() + 1);
-        for (std::size_t c = 0; c < p.size(); ++c) top[c + 1] = top[c] + p[c];
+        std::vector<std::int64_t> top;
+        top_prices(left, top);
         return top;
     }
 
@@ -139,16 +146,17 @@ struct priced_bound {
     std::int64_t value(std::size_t j, std::uint32_t left, kept k) const {
         const auto c = static_cast<std::uint32_t>(std::popcount(left));
         const std::size_t w = c + 1;
-        const std::vector<std::int64_t> top = top_prices(left);
-        std::vector<std::int64_t> d(kept_states * w, impossible), next(kept_states * w), r(w);
-        d[static_cast<std::size_t>(k) * w] = 0;
+        scratch& t = work;
+        top_prices(left, t.top);
+        t.d.assign(kept_states * w, impossible), t.next.resize(kept_states * w), t.r.resize(w);
+        t.d[static_cast<std::size_t>(k) * w] = 0;
         for (std::size_t s = j; s < sides; ++s) {
-            for (std::uint32_t a = 0; a <= c; ++a) r[a] = side_least(s, a, left, top);
-            step(s, c, d, r, next, nullptr);
-            d.swap(next);
+            for (std::uint32_t a = 0; a <= c; ++a) t.r[a] = side_least(s, a, left, t.top);
+            step(s, c, t.d, t.r, t.next, nullptr);
+            t.d.swap(t.next);
         }
         std::int64_t least_sum = impossible;
-        for (std::size_t state = 0; state < kept_states; ++state) least_sum = std::min(least_sum, d[state * w + c]);
+        for (std::size_t state = 0; state < kept_states; ++state) least_sum = std::min(least_sum, t.d[state * w + c]);
         return add_capped(least_sum, price_of(left));
     }
 
