@@ -56,17 +56,17 @@ inline std::uint64_t list_bytes(std::size_t pockets, std::size_t chain_points) {
 
 // Every pocket is of use to the search.
 struct keep_every_pocket {
-    bool operator()(std::uint32_t, std::int64_t) const { return true; }
+    bool operator()(std::uint32_t, std::int64_t) { return true; }
 };
 
 // The pockets on side a-b of doubled area at most `limit` that `keep` takes
-// (given set and area), each once, smallest area first; false, with nothing
+// (given set and area, every pocket met), each once, smallest area first; false, with nothing
 // kept, when they would pass what the account has left. Copies (a pocket met
 // cut in more than one way) are dropped in place, their chain points left
 // unused.
 template <class Keep>
 bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
-                  const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, const Keep& keep,
+                  const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, Keep& keep,
                   memory_account& account, side_pockets& found) {
     found = {};
     found.pockets.push_back({});

@@ -196,6 +196,24 @@ inline side_bound pocket_search_fits(const hull_sides& h, memory_account& accoun
     return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
 }
 
+// Drops from each side's list the pockets `filter` finds of no use.
+inline void drop_of_no_use(pocket_filter filter, std::vector<side_pockets>& sides, memory_account& account) {
+    for (std::size_t j = 0; j < sides.size(); ++j) {
+        side_pockets& side = sides[j];
+        filter.side = j;
+        const auto end = std::remove_if(side.pockets.begin(), side.pockets.end(), [&](const pocket_chain& p) {
+            if (filter(p.set, p.area)) return false;
+            side.least_dropped = std::min(side.least_dropped, p.area);
+            return true;
+        });
+        side.pockets.erase(end, side.pockets.end());
+        side.pockets.shrink_to_fit();
+        const std::uint64_t kept = list_bytes(side.pockets.size(), side.chain_points.size());
+        account.give_list(side.bytes - kept);
+        side.bytes = kept;
+    }
+}
+
 // The search over whole pockets on points renumbered so that the first
 // boundary point comes first. Listing costs more the larger the pockets
 // allowed, so rounds list the pockets up to a largest area that grows, and
@@ -225,6 +243,7 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0, impossible});  // the lists that fit: at first the sides alone
     std::vector<std::int64_t> beyond(m, impossible);
     priced_bound prices;
+    listing_minima met_before;
     prices.sides = m, prices.inner_count = inner_count, prices.price.assign(inner_count, 0), prices.runs = &h.runs;
     auto search = [&](const auto& rest, std::int64_t limit) {
         pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
@@ -235,24 +254,27 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     };
     for (std::int64_t largest = loss / first_round_part;; largest = next_largest(largest, loss)) {
         const bool priced = bound == side_bound::prices;
-        std::vector<std::int64_t> least;  // per side and count, for the filter
-        if (priced)
-            for (std::size_t j = 0; j < m; ++j) {
-                const std::vector<std::int64_t> l =
-                    least_reduced_per_count(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, prices);
-                least.insert(least.end(), l.begin(), l.end());
-            }
-        pocket_filter filter = priced ? make_filter(prices, least, loss) : pocket_filter{prices, {}, 0};
+        const std::size_t width = inner_count + 1;
+        noting_filter filter{priced ? make_filter(prices, least_before_listing(met_before, prices), loss) : pocket_filter{prices, {}, 0},
+                             std::vector<std::int64_t>(priced ? m * width : 0, impossible)};
         std::vector<char> listed(m);
         for (std::size_t j = 0; j < m; ++j) {
             side_pockets fresh;
-            filter.side = j;
+            filter.filter.side = j;
             const std::uint32_t from = on_boundary[j], to = on_boundary[(j + 1) % m];
+            keep_every_pocket every;
             listed[j] = priced ? list_pockets(q, table, inner, triangles[j], from, to, largest, filter, account, fresh)
-                               : list_pockets(q, table, inner, triangles[j], from, to, largest, keep_every_pocket{}, account, fresh);
+                               : list_pockets(q, table, inner, triangles[j], from, to, largest, every, account, fresh);
             if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
         }
         const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
+        if (priced && fit) {
+            // Every side met all its pockets: the least it can cost is known,
+            // and the filter by it keeps fewer.
+            for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;
+            drop_of_no_use(make_filter(prices, filter.least, loss), sides, account);
+            met_before = {std::move(filter.least), prices.price, largest};
+        }
         // Past the budget, each side builds what its list lacks: a side listed
         // in the current round lacks the pockets past `largest`; one that kept
         // the list of an earlier round, those past its largest pocket; either,

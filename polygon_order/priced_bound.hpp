@@ -29,9 +29,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "crossing.hpp"
 #include "hull.hpp"
-#include "pocket_builder.hpp"
 #include "pocket_lists.hpp"
 
 namespace polygon {
@@ -304,21 +302,39 @@ inline void keep_least_pockets(const std::vector<side_pockets>& lists, priced_bo
         }
 }
 
-// The least reduced area per count over every pocket on side a-b of doubled
-// area at most `limit`, built without keeping them (count 0: the side kept).
-inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point>& pts, const crossing_table& table,
-                                                         const std::vector<std::uint32_t>& inner, const empty_triangles& triangles,
-                                                         std::uint32_t a, std::uint32_t b, std::int64_t limit, const priced_bound& prices) {
-    std::vector<std::int64_t> least(inner.size() + 1, impossible);
-    least[0] = 0;
-    auto note = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>&) {
-        std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
-        l = std::min(l, area - prices.price_of(set));
-        return true;
-    };
-    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
-    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, note};
-    builder.run();
+// What a round's listing met, for the next round's filter: per side and
+// count the least reduced area over every pocket up to `largest`, at the
+// prices then held.
+struct listing_minima {
+    std::vector<std::int64_t> least;
+    std::vector<std::int64_t> price;
+    std::int64_t largest = 0;
+};
+
+// The largest sums of c of the values, c = 0..size.
+inline std::vector<std::int64_t> largest_sums(std::vector<std::int64_t> v) {
+    std::sort(v.begin(), v.end(), [](std::int64_t x, std::int64_t y) { return x > y; });
+    std::vector<std::int64_t> top(v.size() + 1);
+    for (std::size_t c = 0; c < v.size(); ++c) top[c + 1] = top[c] + v[c];
+    return top;
+}
+
+// Per side and count, at most the least reduced area at the prices `now`
+// holds of any pocket met: a pocket up to `before.largest` lost at least
+// before.least then, and the prices of its c points have grown since by at
+// most the c largest growths; a larger one has at least that area, less the
+// c largest prices.
+inline std::vector<std::int64_t> least_before_listing(const listing_minima& before, const priced_bound& now) {
+    const std::size_t width = now.inner_count + 1;
+    std::vector<std::int64_t> growth(now.inner_count);
+    for (std::size_t i = 0; i < growth.size(); ++i) growth[i] = now.price[i] - (before.price.empty() ? 0 : before.price[i]);
+    const std::vector<std::int64_t> grown = largest_sums(growth), top = largest_sums(now.price);
+    std::vector<std::int64_t> least(now.sides * width, 0);
+    for (std::size_t s = 0; s < now.sides; ++s)
+        for (std::size_t c = 1; c < width; ++c) {
+            const std::int64_t listed = before.least.empty() ? impossible : add_capped(before.least[s * width + c], -grown[c]);
+            least[s * width + c] = std::min(listed, before.largest + 1 - top[c]);
+        }
     return least;
 }
 
@@ -337,6 +353,7 @@ struct pocket_filter {
     std::size_t side = 0;              // the side being listed
 
     bool operator()(std::uint32_t set, std::int64_t area) const {
+        if (set == 0) return true;
         const auto c = static_cast<std::uint32_t>(std::popcount(set));
         const std::int64_t rest = others[side * (prices.inner_count + 1) + prices.inner_count - c];
         return add_capped(area - prices.price_of(set), rest) <= room;
@@ -360,6 +377,19 @@ inline pocket_filter make_filter(const priced_bound& prices, const std::vector<s
     for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &after[(j + 1) * width], &f.others[j * width]);
     return f;
 }
+
+// A filter that also notes, per side and count, the least reduced area of
+// every pocket it is shown.
+struct noting_filter {
+    pocket_filter filter;
+    std::vector<std::int64_t> least;
+
+    bool operator()(std::uint32_t set, std::int64_t area) {
+        std::int64_t& l = least[filter.side * (filter.prices.inner_count + 1) + static_cast<std::size_t>(std::popcount(set))];
+        l = std::min(l, area - filter.prices.price_of(set));
+        return filter(set, area);
+    }
+};
 
 // Bytes a priced bound takes for m sides and I inner points.
 inline std::uint64_t priced_bound_bytes(std::uint64_t sides, std::uint64_t inner_count) {
