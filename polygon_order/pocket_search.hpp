@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct pocket_search {
     bool circle_exact;  // as `circle_test_exact`
     std::int64_t hull_area;
     std::int64_t limit;
+    std::uint64_t nodes_left = std::numeric_limits<std::uint64_t>::max();  // the search stops when none are left
     std::vector<std::uint32_t> path{0};
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
     best_cycle found{};
@@ -95,6 +97,8 @@ struct pocket_search {
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
     void place(std::size_t j, std::uint32_t left, std::int64_t spent, kept k) {
+        if (nodes_left == 0) return;
+        --nodes_left;
         const side_pockets& side = sides[j];
         for (const pocket_chain& p : side.pockets) {
             if (spent + p.area > limit) break;
@@ -137,6 +141,10 @@ constexpr std::int64_t near_loss_part = 5;    // of the loss
 // polygon within it, so the first that meets one has met the best.
 constexpr std::int64_t first_margin_part = 32;  // of the root's bound
 constexpr std::int64_t margin_growth = 3;
+
+// A search that only looks for a better polygon than the best known stops
+// after this many nodes: the rounds after it are whole anyway.
+constexpr std::uint64_t incumbent_nodes = std::uint64_t{1} << 20;
 
 inline std::int64_t raised_limit(std::int64_t root, std::int64_t limit, std::int64_t loss) {
     if (root >= impossible || root > loss) return loss;
@@ -245,9 +253,10 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     priced_bound prices;
     listing_minima met_before;
     prices.sides = m, prices.inner_count = inner_count, prices.price.assign(inner_count, 0), prices.runs = &h.runs;
-    auto search = [&](const auto& rest, std::int64_t limit) {
+    auto search = [&](const auto& rest, std::int64_t limit, std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max()) {
         pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
                         number, circle_test_exact(q), boundary.doubled_area, limit};
+        s.nodes_left = nodes;
         if (!rest.cuts(0, all_inner, kept::two_neighbours, limit)) s.place(0, all_inner, 0, kept::two_neighbours);
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
         return s.found.area >= 0;
@@ -266,6 +275,28 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             listed[j] = priced ? list_pockets(q, table, inner, triangles[j], from, to, largest, filter, account, fresh)
                                : list_pockets(q, table, inner, triangles[j], from, to, largest, every, account, fresh);
             if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
+        }
+        if (priced && std::find(listed.begin(), listed.end(), 0) != listed.end()) {
+            // The filter by what the round before met kept too many: the
+            // sides that did not fit meet their pockets once more to learn
+            // the least they can cost, and list again by that.
+            for (std::size_t j = 0; j < m; ++j)
+                if (!listed[j]) {
+                    const std::vector<std::int64_t> l =
+                        least_reduced_per_count(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, prices);
+                    std::copy(l.begin(), l.end(), filter.least.begin() + static_cast<std::ptrdiff_t>(j * width));
+                }
+            for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;
+            pocket_filter exact = make_filter(prices, filter.least, loss);
+            drop_of_no_use(exact, sides, account);
+            for (std::size_t j = 0; j < m; ++j)
+                if (!listed[j]) {
+                    side_pockets fresh;
+                    exact.side = j;
+                    sides[j].release(account);
+                    listed[j] = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, exact, account, fresh);
+                    sides[j] = listed[j] ? std::move(fresh) : side_pockets{{pocket_chain{}}, {}, 0, impossible};
+                }
         }
         const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
         if (priced && fit) {
@@ -293,8 +324,16 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             keep_least_pockets(sides, prices);
             std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
             const std::int64_t root = prices.value(0, all_inner, kept::two_neighbours);
-            for (std::int64_t limit = raised_limit(root, root, loss); !search(prices, limit) && limit < loss;)
-                limit = raised_limit(root, limit, loss);
+            // Searches within the round's largest area (or, past the budget,
+            // the loss) are whole and conclude when they meet a polygon; past
+            // it they only look for a better polygon, within a node budget.
+            const std::int64_t whole = fit ? largest : loss;
+            for (std::int64_t limit = raised_limit(root, root, loss);;) {
+                if (limit <= whole ? search(prices, limit) : search(prices, limit, incumbent_nodes)) break;
+                if (limit >= loss) break;
+                const std::int64_t next = raised_limit(root, limit, loss);
+                limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
+            }
         }
         if (!fit || loss <= largest) {
             for (side_pockets& side : sides) side.release(account);

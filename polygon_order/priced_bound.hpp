@@ -29,7 +29,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "crossing.hpp"
 #include "hull.hpp"
+#include "pocket_builder.hpp"
 #include "pocket_lists.hpp"
 
 namespace polygon {
@@ -390,6 +392,24 @@ struct noting_filter {
         return filter(set, area);
     }
 };
+
+// The least reduced area per count over every pocket on side a-b of doubled
+// area at most `limit`, built without keeping them (count 0: the side kept).
+inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point>& pts, const crossing_table& table,
+                                                         const std::vector<std::uint32_t>& inner, const empty_triangles& triangles,
+                                                         std::uint32_t a, std::uint32_t b, std::int64_t limit, const priced_bound& prices) {
+    std::vector<std::int64_t> least(inner.size() + 1, impossible);
+    least[0] = 0;
+    auto note = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>&) {
+        std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
+        l = std::min(l, area - prices.price_of(set));
+        return true;
+    };
+    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, note};
+    builder.run();
+    return least;
+}
 
 // Bytes a priced bound takes for m sides and I inner points.
 inline std::uint64_t priced_bound_bytes(std::uint64_t sides, std::uint64_t inner_count) {
