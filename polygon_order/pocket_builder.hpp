@@ -2,8 +2,8 @@
 // a time: each state of the build is itself a pocket, so an area limit cuts
 // exactly. What each pocket met becomes is left to a sink: stored in a list,
 // or searched on at once where the lists would pass the memory budget.
-// Cost: per side (I + 2)^3 triangle tests of I points each, then a step per
-// pocket met; limit: at most 32 inner points (sets are 32-bit).
+// Cost: per side (I + 2)^3 triangle tests of I points each, and up to
+// 16 (I + 2)^2 I bytes, then a step per pocket met; limit: at most 32 inner points (sets are 32-bit).
 #pragma once
 
 #include <algorithm>
@@ -18,32 +18,50 @@
 namespace polygon {
 
 // The triangles a pocket on hull side a-b can be cut into, over corner
-// indices (inner indices, then I for a and I + 1 for b): (u, w, v) holds the
-// doubled area of the triangle when it is clockwise and holds no other inner
-// point inside or on it, else `impossible`. A pocket's inside is on its
-// chain's right, so such a triangle can stand outside a pocket on its chain
-// side u-v and bring w in.
+// indices (inner indices, then I for a and I + 1 for b): for each chain side
+// u-v, the inner points w such that (u, w, v) is clockwise and holds no other
+// inner point inside or on it, by rising doubled area. A pocket's inside is
+// on its chain's right, so such a triangle can stand outside a pocket on its
+// chain side u-v and bring w in; in order of area, the first past the limit
+// ends the choice.
 struct empty_triangles {
+    struct corner {
+        std::int64_t area;
+        std::uint32_t w;
+    };
     std::uint32_t corners = 0;
-    std::vector<std::int64_t> area;
+    std::vector<std::uint32_t> start;  // per (u, v): where its triangles begin in `by_area`
+    std::vector<corner> by_area;
 
-    std::int64_t at(std::uint32_t u, std::uint32_t w, std::uint32_t v) const { return area[(std::size_t{u} * corners + w) * corners + v]; }
+    const corner* begin(std::uint32_t u, std::uint32_t v) const { return by_area.data() + start[std::size_t{u} * corners + v]; }
+    const corner* end(std::uint32_t u, std::uint32_t v) const { return by_area.data() + start[std::size_t{u} * corners + v + 1]; }
 };
+
+// Bytes `find_empty_triangles` takes at most for I inner points.
+inline std::uint64_t empty_triangles_bytes(std::uint64_t inner_count) {
+    const std::uint64_t k = inner_count + 2;
+    return k * k * inner_count * sizeof(empty_triangles::corner) + (k * k + 1) * sizeof(std::uint32_t);
+}
 
 inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const std::vector<std::uint32_t>& inner, std::uint32_t a,
                                             std::uint32_t b) {
     std::vector<std::uint32_t> corner = inner;
     corner.push_back(a), corner.push_back(b);
-    const auto k = static_cast<std::uint32_t>(corner.size());
-    empty_triangles t{k, std::vector<std::int64_t>(std::size_t{k} * k * k, impossible)};
+    const auto k = static_cast<std::uint32_t>(corner.size()), in = static_cast<std::uint32_t>(inner.size());
+    empty_triangles t{k, {0}, {}};
     for (std::uint32_t u = 0; u < k; ++u)
-        for (std::uint32_t w = 0; w < k; ++w)
-            for (std::uint32_t v = 0; v < k; ++v) {
-                if (u == w || w == v || u == v) continue;
+        for (std::uint32_t v = 0; v < k; ++v) {
+            const std::size_t from = t.by_area.size();
+            for (std::uint32_t w = 0; w < in && u != v; ++w) {
+                if (u == w || w == v) continue;
                 const std::int64_t turn = orientation(pts[corner[u]], pts[corner[w]], pts[corner[v]]);
-                if (turn >= 0) continue;
-                if (triangle_empty(pts, inner, corner[u], corner[w], corner[v])) t.area[(std::size_t{u} * k + w) * k + v] = -turn;
+                if (turn < 0 && triangle_empty(pts, inner, corner[u], corner[w], corner[v])) t.by_area.push_back({-turn, w});
             }
+            std::sort(t.by_area.begin() + static_cast<std::ptrdiff_t>(from), t.by_area.end(),
+                      [](const empty_triangles::corner& x, const empty_triangles::corner& y) { return x.area < y.area || (x.area == y.area && x.w < y.w); });
+            t.start.push_back(static_cast<std::uint32_t>(t.by_area.size()));
+        }
+    t.by_area.shrink_to_fit();
     return t;
 }
 
@@ -94,7 +112,7 @@ struct pocket_builder {
     std::int64_t limit;
     bool circle_exact;       // whether the circle test is exact for these coordinates
     std::uint32_t allowed;  // the inner indices a chain may take
-    Sink& sink;             // given each pocket met; false stops the build
+    Sink& sink;             // given each pocket met (set, area, a call for its chain); false stops the build
     bool stopped = false;
     std::uint32_t in = static_cast<std::uint32_t>(inner.size());
     std::vector<std::uint32_t> next = std::vector<std::uint32_t>(in + 2);  // per corner index, the next along the chain
@@ -147,10 +165,11 @@ struct pocket_builder {
         const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
         open.pop_back();
         decide(set, area);  // the side stays
-        for (std::uint32_t w = 0; w < in; ++w) {
-            if ((set >> w & 1) != 0 || (allowed >> w & 1) == 0) continue;
-            const std::int64_t grown = area + triangles.at(u, w, v);
-            if (grown > limit || flips(u, v, w) || crosses(u, w) || crosses(w, v)) continue;
+        for (const empty_triangles::corner* t = triangles.begin(u, v); t != triangles.end(u, v); ++t) {
+            const std::int64_t grown = area + t->area;
+            if (grown > limit) break;
+            const std::uint32_t w = t->w;
+            if ((set >> w & 1) != 0 || (allowed >> w & 1) == 0 || flips(u, v, w) || crosses(u, w) || crosses(w, v)) continue;
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
             next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
             open.push_back(w), open.push_back(u);
@@ -162,11 +181,16 @@ struct pocket_builder {
         open.push_back(u);
     }
 
+    // The sink asks for the chain (points strictly between the side's ends)
+    // only for the pockets it keeps: most are looked at and passed by.
     void record(std::uint32_t set, std::int64_t area) {
         if (set == 0) return;
-        chain.clear();
-        for (std::uint32_t c = next[in]; c != in + 1; c = next[c]) chain.push_back(inner[c]);
-        stopped = !sink(set, area, chain);
+        auto chain_of = [&]() -> const std::vector<std::uint32_t>& {
+            chain.clear();
+            for (std::uint32_t c = next[in]; c != in + 1; c = next[c]) chain.push_back(inner[c]);
+            return chain;
+        };
+        stopped = !sink(set, area, chain_of);
     }
 
     // Meets every pocket on the side within the limit.

@@ -70,11 +70,12 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
                   memory_account& account, side_pockets& found) {
     found = {};
     found.pockets.push_back({});
-    auto store = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
+    auto store = [&](std::uint32_t set, std::int64_t area, const auto& chain_of) {
         if (!keep(set, area)) {
             found.least_dropped = std::min(found.least_dropped, area);
             return true;
         }
+        const std::vector<std::uint32_t>& chain = chain_of();
         const std::uint64_t more = growth_charge * list_bytes(1, chain.size());
         if (!account.take_list(more)) return false;
         found.bytes += more;

@@ -105,8 +105,10 @@ struct pocket_search {
             take(j, left, spent, k, p.area, p.set, side.chain_points.data() + p.first, p.length);
         }
         if (beyond[j] == impossible || spent + beyond[j] > limit) return;
-        auto met = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>& chain) {
-            if (area >= beyond[j]) take(j, left, spent, k, area, set, chain.data(), chain.size());
+        auto met = [&](std::uint32_t set, std::int64_t area, const auto& chain_of) {
+            if (area < beyond[j]) return true;
+            const std::vector<std::uint32_t>& chain = chain_of();
+            take(j, left, spent, k, area, set, chain.data(), chain.size());
             return true;
         };
         const std::size_t m = sides.size();
@@ -198,8 +200,7 @@ constexpr std::uint64_t largest_summed = 14;
 inline side_bound pocket_search_fits(const hull_sides& h, memory_account& account) {
     const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
     if (inner < 2 || inner >= 32) return side_bound::not_searched;
-    const std::uint64_t corners = inner + 2;
-    if (!account.take(sides * corners * corners * corners * sizeof(std::int64_t))) return side_bound::not_searched;
+    if (!account.take(sides * empty_triangles_bytes(inner))) return side_bound::not_searched;
     if (inner <= largest_summed && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
     return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
 }

@@ -400,7 +400,7 @@ inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point
                                                          std::uint32_t a, std::uint32_t b, std::int64_t limit, const priced_bound& prices) {
     std::vector<std::int64_t> least(inner.size() + 1, impossible);
     least[0] = 0;
-    auto note = [&](std::uint32_t set, std::int64_t area, const std::vector<std::uint32_t>&) {
+    auto note = [&](std::uint32_t set, std::int64_t area, const auto&) {
         std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
         l = std::min(l, area - prices.price_of(set));
         return true;
