@@ -10,7 +10,7 @@
 // pockets that holds the points left: over every set of inner points up to
 // 14 of them, by prices on the points past that (`search_pockets`). Past the
 // memory budget it lists fewer pockets and builds the others as it meets
-// their side. With at most one inner point, or 32 and more, a search along
+// their side. With at most one inner point, or 64 and more, a search along
 // the hull point by point, cut by the hull's area less the pockets closed
 // and by the area of a quickly built polygon.
 // Otherwise (repeated positions, all on one line) a search over positions:

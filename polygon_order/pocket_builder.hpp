@@ -3,7 +3,7 @@
 // exactly. What each pocket met becomes is left to a sink: stored in a list,
 // or searched on at once where the lists would pass the memory budget.
 // Cost: per side (I + 2)^3 triangle tests of I points each, and up to
-// 16 (I + 2)^2 I bytes, then a step per pocket met; limit: at most 32 inner points (sets are 32-bit).
+// 16 (I + 2)^2 I bytes, then a step per pocket met; limit: at most 63 inner points (sets are 64-bit).
 #pragma once
 
 #include <algorithm>
@@ -65,6 +65,9 @@ inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const
     return t;
 }
 
+// A set of inner points, by inner index: up to 63 of them.
+using inner_set = std::uint64_t;
+
 constexpr std::uint32_t none = ~std::uint32_t{0};
 
 // Whether sides a-b and c-d, sharing no end, have a point in common: as
@@ -111,7 +114,7 @@ struct pocket_builder {
     std::uint32_t a, b;
     std::int64_t limit;
     bool circle_exact;       // whether the circle test is exact for these coordinates
-    std::uint32_t allowed;  // the inner indices a chain may take
+    inner_set allowed;      // the inner indices a chain may take
     Sink& sink;             // given each pocket met (set, area, a call for its chain); false stops the build
     bool stopped = false;
     std::uint32_t in = static_cast<std::uint32_t>(inner.size());
@@ -159,7 +162,7 @@ struct pocket_builder {
         return convex && in_circle(pu, pv, pp, pw);
     }
 
-    void decide(std::uint32_t set, std::int64_t area) {
+    void decide(inner_set set, std::int64_t area) {
         if (stopped) return;
         if (open.empty()) return record(set, area);
         const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
@@ -173,7 +176,7 @@ struct pocket_builder {
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
             next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
             open.push_back(w), open.push_back(u);
-            decide(set | 1u << w, grown);
+            decide(set | inner_set{1} << w, grown);
             open.pop_back(), open.pop_back();
             next[u] = v, opposite[u] = was;
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
@@ -183,7 +186,7 @@ struct pocket_builder {
 
     // The sink asks for the chain (points strictly between the side's ends)
     // only for the pockets it keeps: most are looked at and passed by.
-    void record(std::uint32_t set, std::int64_t area) {
+    void record(inner_set set, std::int64_t area) {
         if (set == 0) return;
         auto chain_of = [&]() -> const std::vector<std::uint32_t>& {
             chain.clear();
@@ -205,6 +208,6 @@ struct pocket_builder {
 // Spelled out for compilers without deduction for aggregates.
 template <class Sink>
 pocket_builder(const std::vector<point>&, const crossing_table&, const std::vector<std::uint32_t>&, const empty_triangles&, std::uint32_t,
-               std::uint32_t, std::int64_t, bool, std::uint32_t, Sink&) -> pocket_builder<Sink>;
+               std::uint32_t, std::int64_t, bool, inner_set, Sink&) -> pocket_builder<Sink>;
 
 }  // namespace polygon

@@ -29,7 +29,7 @@ namespace polygon {
 // inner indices, and its chain (points strictly between the side's ends).
 struct pocket_chain {
     std::int64_t area = 0;
-    std::uint32_t set = 0;
+    inner_set set = 0;
     std::uint32_t first = 0;  // the chain is `chain_points[first, first + length)`
     std::uint32_t length = 0;
 };
@@ -56,7 +56,7 @@ inline std::uint64_t list_bytes(std::size_t pockets, std::size_t chain_points) {
 
 // Every pocket is of use to the search.
 struct keep_every_pocket {
-    bool operator()(std::uint32_t, std::int64_t) { return true; }
+    bool operator()(inner_set, std::int64_t) { return true; }
 };
 
 // The pockets on side a-b of doubled area at most `limit` that `keep` takes
@@ -70,7 +70,7 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
                   memory_account& account, side_pockets& found) {
     found = {};
     found.pockets.push_back({});
-    auto store = [&](std::uint32_t set, std::int64_t area, const auto& chain_of) {
+    auto store = [&](inner_set set, std::int64_t area, const auto& chain_of) {
         if (!keep(set, area)) {
             found.least_dropped = std::min(found.least_dropped, area);
             return true;
@@ -83,7 +83,7 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
         found.chain_points.insert(found.chain_points.end(), chain.begin(), chain.end());
         return true;
     };
-    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    const inner_set all = (inner_set{1} << inner.size()) - 1;
     pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, store};
     builder.run();
     if (builder.stopped) {
@@ -187,7 +187,7 @@ struct pocket_sums {
         if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
         return (k == kept::the_next ? next : none)[static_cast<std::size_t>(runs.slot[j]) * sets + set];
     }
-    bool cuts(std::size_t j, std::uint32_t set, kept k, std::int64_t room) const { return at(j, set, k) > room; }
+    bool cuts(std::size_t j, inner_set set, kept k, std::int64_t room) const { return at(j, static_cast<std::uint32_t>(set), k) > room; }
 };
 
 // Folds side j's nonempty pockets into `here`: here[s | t] = min(here[s | t],
@@ -204,8 +204,10 @@ struct side_fold {
     void take_side(const side_pockets& side) {
         std::fill(least.begin(), least.end(), impossible);
         distinct.clear();
-        for (const pocket_chain& p : side.pockets)
-            if (p.set != 0 && least[p.set] == impossible) least[p.set] = p.area, distinct.push_back(p.set);
+        for (const pocket_chain& p : side.pockets) {
+            const auto set = static_cast<std::uint32_t>(p.set);  // the sums run on fewer than 32 inner points
+            if (set != 0 && least[set] == impossible) least[set] = p.area, distinct.push_back(set);
+        }
     }
 
     void fold(const std::int64_t* after, std::int64_t beyond, std::int64_t* here) {

@@ -1,5 +1,5 @@
 // The search over whole pockets, one per hull side, for distinct points with
-// 2 to 31 inside the hull, in rounds that list pockets up to a growing area,
+// 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
 // them) or by prices on the points. Cost: exponential in the pockets
 // combined; the sums take 8 (m + 3) 2^I bytes for I inner points and m hull
@@ -75,10 +75,10 @@ struct pocket_search {
 
     // Takes the pocket of `area` and `set` with the chain given on side j,
     // within the limit, and goes on to the next side.
-    void take(std::size_t j, std::uint32_t left, std::int64_t spent, kept k, std::int64_t area, std::uint32_t set,
+    void take(std::size_t j, inner_set left, std::int64_t spent, kept k, std::int64_t area, inner_set set,
               const std::uint32_t* chain, std::size_t length) {
         if (set == 0 && k == kept::no_more) return;  // it would cross a side kept on its line
-        const std::uint32_t after = left & ~set;
+        const inner_set after = left & ~set;
         const kept k_next = after_side(runs, j, k, set == 0);
         if ((set & ~left) != 0 || spent + area > limit || rest.cuts(j + 1, after, k_next, limit - spent - area)) return;
         const std::size_t m = sides.size();
@@ -96,7 +96,7 @@ struct pocket_search {
     }
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
-    void place(std::size_t j, std::uint32_t left, std::int64_t spent, kept k) {
+    void place(std::size_t j, inner_set left, std::int64_t spent, kept k) {
         if (nodes_left == 0) return;
         --nodes_left;
         const side_pockets& side = sides[j];
@@ -105,7 +105,7 @@ struct pocket_search {
             take(j, left, spent, k, p.area, p.set, side.chain_points.data() + p.first, p.length);
         }
         if (beyond[j] == impossible || spent + beyond[j] > limit) return;
-        auto met = [&](std::uint32_t set, std::int64_t area, const auto& chain_of) {
+        auto met = [&](inner_set set, std::int64_t area, const auto& chain_of) {
             if (area < beyond[j]) return true;
             const std::vector<std::uint32_t>& chain = chain_of();
             take(j, left, spent, k, area, set, chain.data(), chain.size());
@@ -196,10 +196,10 @@ constexpr std::uint64_t largest_summed = 14;
 
 // Which bound the search over pockets takes, its memory taken from the
 // account; `not_searched` where the search does not apply (fewer than two inner
-// points, or sets past 32 bits) or its triangles per side do not fit.
+// points, or sets past 64 bits) or its triangles per side do not fit.
 inline side_bound pocket_search_fits(const hull_sides& h, memory_account& account) {
     const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
-    if (inner < 2 || inner >= 32) return side_bound::not_searched;
+    if (inner < 2 || inner >= 64) return side_bound::not_searched;
     if (!account.take(sides * empty_triangles_bytes(inner))) return side_bound::not_searched;
     if (inner <= largest_summed && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
     return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
@@ -244,7 +244,7 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     const std::vector<std::uint32_t>& on_boundary = h.on_boundary;
     const std::size_t m = on_boundary.size();
     const auto inner_count = static_cast<std::uint32_t>(inner.size());
-    const auto all_inner = static_cast<std::uint32_t>((std::uint64_t{1} << inner_count) - 1);
+    const inner_set all_inner = (inner_set{1} << inner_count) - 1;
     std::vector<empty_triangles> triangles;
     for (std::size_t j = 0; j < m; ++j) triangles.push_back(find_empty_triangles(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
     std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known

@@ -57,11 +57,11 @@ inline std::int64_t add_capped(std::int64_t a, std::int64_t b) {
 struct priced_bound {
     std::size_t sides = 0;
     std::uint32_t inner_count = 0;
-    std::vector<std::int64_t> price;   // per inner index, |price| <= hull area / 32, so 31 of them sum below it
+    std::vector<std::int64_t> price;   // per inner index, |price| <= hull area / 64, so 63 of them sum below it
     std::vector<std::int64_t> beyond;  // per side: the least area of a pocket not listed, or `impossible`
     struct kept_pocket {
         std::int64_t reduced;
-        std::uint32_t set;
+        inner_set set;
     };
     std::vector<kept_pocket> cheapest;  // per side and count: up to `kept_per_count`, least reduced area first
     std::vector<std::uint8_t> count;  // how many of them
@@ -69,7 +69,7 @@ struct priced_bound {
     const side_runs* runs = nullptr;
     std::vector<std::int64_t> least;  // per side j = 0..m, `kept` state and count: the least sum of sides j.., within any set
     struct cached {
-        std::uint32_t set = 0;
+        inner_set set = 0;
         std::uint32_t side = 0;  // 1 + side; 0 for none
         std::int64_t value = 0;
     };
@@ -81,27 +81,27 @@ struct priced_bound {
 
     std::size_t at_count(std::size_t j, std::uint32_t c) const { return j * (inner_count + 1) + c; }
 
-    std::int64_t price_of(std::uint32_t set) const {
+    std::int64_t price_of(inner_set set) const {
         std::int64_t sum = 0;
         for (; set != 0; set &= set - 1) sum += price[static_cast<std::size_t>(std::countr_zero(set))];
         return sum;
     }
 
     // The largest price sum of `c` points of `left`, c = 0..|left|, into `top`.
-    void top_prices(std::uint32_t left, std::vector<std::int64_t>& top) const {
+    void top_prices(inner_set left, std::vector<std::int64_t>& top) const {
         top.assign(1, 0);
         for (; left != 0; left &= left - 1) top.push_back(price[static_cast<std::size_t>(std::countr_zero(left))]);
         std::sort(top.begin() + 1, top.end(), [](std::int64_t a, std::int64_t b) { return a > b; });
         for (std::size_t c = 1; c < top.size(); ++c) top[c] += top[c - 1];
     }
-    std::vector<std::int64_t> top_prices(std::uint32_t left) const {
+    std::vector<std::int64_t> top_prices(inner_set left) const {
         std::vector<std::int64_t> top;
         top_prices(left, top);
         return top;
     }
 
     // Side s's least reduced area for `c` points within `left`.
-    std::int64_t side_least(std::size_t s, std::uint32_t c, std::uint32_t left, const std::vector<std::int64_t>& top) const {
+    std::int64_t side_least(std::size_t s, std::uint32_t c, inner_set left, const std::vector<std::int64_t>& top) const {
         if (c == 0) return 0;  // the side kept
         const std::size_t at = at_count(s, c);
         std::int64_t r = floor[at];
@@ -143,7 +143,7 @@ struct priced_bound {
     }
 
     // The bound on sides j.. for `left`, side j in state `k` (see the opening comment).
-    std::int64_t value(std::size_t j, std::uint32_t left, kept k) const {
+    std::int64_t value(std::size_t j, inner_set left, kept k) const {
         const auto c = static_cast<std::uint32_t>(std::popcount(left));
         const std::size_t w = c + 1;
         scratch& t = work;
@@ -161,13 +161,13 @@ struct priced_bound {
     }
 
     // Whether sides j.. holding exactly `left`, side j in state `k`, lose more than `room` at least.
-    bool cuts(std::size_t j, std::uint32_t left, kept k, std::int64_t room) const {
+    bool cuts(std::size_t j, inner_set left, kept k, std::int64_t room) const {
         if (j >= sides) return left != 0 || room < 0;
         const auto state = static_cast<std::size_t>(k);
         const auto c = static_cast<std::uint32_t>(std::popcount(left));
         if (add_capped(least[(j * kept_states + state) * (inner_count + 1) + c], price_of(left)) > room) return true;
         const auto key = static_cast<std::uint32_t>(1 + j * kept_states + state);
-        cached& e = cache[(std::size_t{left} * 0x9E3779B1u + key * 0x85EBCA77u) % cached_bounds];
+        cached& e = cache[((left ^ key * 0x85EBCA77u) * 0x9E3779B97F4A7C15u >> 40) % cached_bounds];
         if (e.side != key || e.set != left) e = {left, key, value(j, left, k)};
         return e.value > room;
     }
@@ -181,12 +181,13 @@ struct root_choice {
 };
 
 inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const priced_bound& b) {
-    const std::uint32_t in = b.inner_count, all = static_cast<std::uint32_t>((std::uint64_t{1} << in) - 1);
+    const std::uint32_t in = b.inner_count;
+    const inner_set all = (inner_set{1} << in) - 1;
     const std::size_t w = in + 1;
     const std::vector<std::int64_t> top = b.top_prices(all);
     std::vector<std::int64_t> d(kept_states * w, impossible), next(kept_states * w), r(w);
     d[0] = 0;
-    std::vector<std::uint32_t> best_set(w * b.sides);             // per side and count
+    std::vector<inner_set> best_set(w * b.sides);             // per side and count
     std::vector<std::uint16_t> how(kept_states * w * b.sides);    // per side, state and total
     std::vector<std::uint32_t> by_price(in);
     for (std::uint32_t i = 0; i < in; ++i) by_price[i] = i;
@@ -201,8 +202,8 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
         if (b.beyond[s] != impossible)
             for (std::uint32_t c = 1; c <= in; ++c)
                 if (const std::int64_t v = b.beyond[s] - top[c]; v < r[c]) {
-                    std::uint32_t set = 0;
-                    for (std::uint32_t k = 0; k < c; ++k) set |= 1u << by_price[k];
+                    inner_set set = 0;
+                    for (std::uint32_t k = 0; k < c; ++k) set |= inner_set{1} << by_price[k];
                     r[c] = v, best_set[s * w + c] = set;
                 }
         b.step(s, in, d, r, next, &how[s * kept_states * w]);
@@ -216,7 +217,7 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
     for (std::size_t s = b.sides, t = in; s-- > 0;) {
         const std::uint16_t h = how[(s * kept_states + state) * w + t];
         const std::uint32_t a = h & 0xFFu;
-        for (std::uint32_t set = a == 0 ? 0 : best_set[s * w + a]; set != 0; set &= set - 1) ++c.cover[static_cast<std::size_t>(std::countr_zero(set))];
+        for (inner_set set = a == 0 ? 0 : best_set[s * w + a]; set != 0; set &= set - 1) ++c.cover[static_cast<std::size_t>(std::countr_zero(set))];
         t -= a, state = h >> 8;
     }
     return c;
@@ -227,7 +228,7 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
 // point (1 - cover), scaled by how far the bound is below `target`, the
 // loss within which the search looks. The best prices met are kept.
 inline void find_prices(const std::vector<side_pockets>& lists, priced_bound& b, std::int64_t target, std::int64_t hull_area) {
-    const std::int64_t cap = hull_area / 32;
+    const std::int64_t cap = hull_area / 64;
     double pockets = 1;
     for (const side_pockets& s : lists) pockets += static_cast<double>(s.pockets.size());
     const int steps = std::clamp(static_cast<int>(price_work / pockets), fewest_price_steps, most_price_steps);
@@ -287,7 +288,7 @@ inline void keep_least_pockets(const std::vector<side_pockets>& lists, priced_bo
         }
     }
     // The least sums from each side on, backwards: the DP of `step` read the other way.
-    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << in) - 1);
+    const inner_set all = (inner_set{1} << in) - 1;
     const std::vector<std::int64_t> top = b.top_prices(all);
     b.least.assign((b.sides + 1) * kept_states * width, impossible);
     for (std::size_t k = 0; k < kept_states; ++k) b.least[(b.sides * kept_states + k) * width] = 0;
@@ -354,7 +355,7 @@ struct pocket_filter {
     std::int64_t room;                 // the limit less y(all)
     std::size_t side = 0;              // the side being listed
 
-    bool operator()(std::uint32_t set, std::int64_t area) const {
+    bool operator()(inner_set set, std::int64_t area) const {
         if (set == 0) return true;
         const auto c = static_cast<std::uint32_t>(std::popcount(set));
         const std::int64_t rest = others[side * (prices.inner_count + 1) + prices.inner_count - c];
@@ -375,7 +376,7 @@ inline pocket_filter make_filter(const priced_bound& prices, const std::vector<s
     before[0] = 0, after[m * width] = 0;  // sides before j; sides from j on
     for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &least[j * width], &before[(j + 1) * width]);
     for (std::size_t j = m; j-- > 0;) join(&after[(j + 1) * width], &least[j * width], &after[j * width]);
-    pocket_filter f{prices, std::vector<std::int64_t>(m * width), add_capped(limit, -prices.price_of(static_cast<std::uint32_t>((std::uint64_t{1} << prices.inner_count) - 1)))};
+    pocket_filter f{prices, std::vector<std::int64_t>(m * width), add_capped(limit, -prices.price_of((inner_set{1} << prices.inner_count) - 1))};
     for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &after[(j + 1) * width], &f.others[j * width]);
     return f;
 }
@@ -386,7 +387,7 @@ struct noting_filter {
     pocket_filter filter;
     std::vector<std::int64_t> least;
 
-    bool operator()(std::uint32_t set, std::int64_t area) {
+    bool operator()(inner_set set, std::int64_t area) {
         std::int64_t& l = least[filter.side * (filter.prices.inner_count + 1) + static_cast<std::size_t>(std::popcount(set))];
         l = std::min(l, area - filter.prices.price_of(set));
         return filter(set, area);
@@ -400,12 +401,12 @@ inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point
                                                          std::uint32_t a, std::uint32_t b, std::int64_t limit, const priced_bound& prices) {
     std::vector<std::int64_t> least(inner.size() + 1, impossible);
     least[0] = 0;
-    auto note = [&](std::uint32_t set, std::int64_t area, const auto&) {
+    auto note = [&](inner_set set, std::int64_t area, const auto&) {
         std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
         l = std::min(l, area - prices.price_of(set));
         return true;
     };
-    const auto all = static_cast<std::uint32_t>((std::uint64_t{1} << inner.size()) - 1);
+    const inner_set all = (inner_set{1} << inner.size()) - 1;
     pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, note};
     builder.run();
     return least;

@@ -1053,6 +1053,35 @@ TEST(areamax, long_hulls_bounded_by_prices_as_the_search_point_by_point) {
                     order_problems);
 }
 
+// Past 32 inner points, where their sets take 64 bits: a convex polygon of
+// 16 to 20 corners with two points just inside each side, so that the search
+// over pockets answers at once. Pockets listed and pockets built as met give
+// the same bytes, each answer simple through every point.
+std::string two_by_each_side(harness::rng& g, int size) {
+    const int corners = 16 + size % 5;
+    const double radius = 1e6, pi = 3.14159265358979323846;
+    std::vector<wpt> p;
+    auto at = [&](int i) {
+        const double t = 2 * pi * i / corners + 0.01 * static_cast<double>(harness::uniform(g, 0, 9));
+        return std::pair{radius * std::cos(t), radius * std::sin(t)};
+    };
+    std::vector<std::pair<double, double>> c;
+    for (int i = 0; i < corners; ++i) c.push_back(at(i)), p.push_back({std::lround(c.back().first), std::lround(c.back().second)});
+    for (int i = 0; i < corners; ++i)
+        for (double t : {0.3 + 0.01 * static_cast<double>(harness::uniform(g, 0, 9)), 0.7}) {
+            const auto [ax, ay] = c[static_cast<std::size_t>(i)];
+            const auto [bx, by] = c[static_cast<std::size_t>((i + 1) % corners)];
+            p.push_back({std::lround(0.999 * (ax + (bx - ax) * t)), std::lround(0.999 * (ay + (by - ay) * t))});
+        }
+    g.shuffle(p);
+    return with_count(p);
+}
+
+TEST(areamax, past_32_inner_points_listed_and_built_as_met_agree) {
+    harness::stress({.seed = 311, .iterations = 10, .max_size = 10}, two_by_each_side,
+                    {harness::program_side("areamax"), harness::program_side("areamax-priced-in-small-memory")}, order_problems);
+}
+
 // The checks of the test itself see a wrong answer.
 TEST(areamax, own_answer_checks_see_faults) {
     const std::string square = "4\n0 0\n1 0\n1 1\n0 1\n";
