@@ -50,6 +50,23 @@ constexpr std::uint32_t tabled_points = 0;
 #else
 constexpr std::uint32_t tabled_points = table_points;
 #endif
+#ifdef AREAMAX_ALT_TABLE_FIRST
+// The tests' build of the subset table wherever it answers, unbudgeted.
+constexpr bool searched_first = false;
+#else
+// Up to tabled_points, the branch and bound within table_budget first.
+constexpr bool searched_first = true;
+#endif
+
+// The work the branch and bound may do, where the subset table would answer
+// too, before the table is built instead: an eighth of one table pass, the
+// (n - 1)(n - 2) 2^(n - 3) steps of its inner loop. Ordinary sets need less
+// (at 20 points, 160 sets of four shapes: at most 3.9 M steps of 5.6 M); a
+// set that spends it costs its table and an eighth more.
+inline std::uint64_t table_budget(std::uint32_t n) {
+    constexpr std::uint64_t share = 8;
+    return (std::uint64_t{n - 1} * (n - 2) << (n - 3)) / share;
+}
 
 // The largest |sum| and the first order reaching it, by the subset table or the
 // branch and bound; false where a sum might wrap or the count is past the
@@ -59,9 +76,13 @@ bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32
     const std::vector<point> pts = all_points(p);
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
-    if (p.count >= 3 && p.count <= tabled_points) order = best_order_by_table(pts, best);
-    else if (narrow_duals_fit(largest, p.count)) order = best_order_by_bound<std::int64_t>(pts, best);
-    else order = best_order_by_bound<wide_dual>(pts, best);
+    const bool tabled = p.count >= 3 && p.count <= tabled_points;
+    if (tabled && !searched_first) return order = best_order_by_table(pts, best), true;
+    search_budget budget;
+    if (tabled) budget.left = table_budget(p.count);
+    const bool found = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best, order, budget)
+                                                          : best_order_by_bound<wide_dual>(pts, best, order, budget);
+    if (!found) order = best_order_by_table(pts, best);
     return true;
 }
 
