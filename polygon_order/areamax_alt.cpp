@@ -58,14 +58,20 @@ constexpr bool searched_first = false;
 constexpr bool searched_first = true;
 #endif
 
-// The work the branch and bound may do, where the subset table would answer
-// too, before the table is built instead: an eighth of one table pass, the
-// (n - 1)(n - 2) 2^(n - 3) steps of its inner loop. Ordinary sets need less
-// (at 20 points, 160 sets of four shapes: at most 3.9 M steps of 5.6 M); a
-// set that spends it costs its table and an eighth more.
+// Where the subset table would answer too, the branch and bound searches
+// first from this many points: below, the table takes under 5 ms, about what
+// an ordinary search takes (40 sets of four shapes at 16 points: 4.7 ms by the
+// table, 3.9 ms by the search, means of whole runs).
+constexpr std::uint32_t searched_points = 17;
+
+// The work the branch and bound may do before the table is built instead: an
+// eighth of one table pass, the (n - 1)(n - 2) 2^(n - 3) steps of its inner
+// loop, and at least enough_steps. Ordinary sets need less (at 17 to 20
+// points, 40 sets of four shapes each: at most 3.9 M steps); a set that spends
+// it costs its table and about 10 ms more at 17 to 19 points, 20 ms at 20.
 inline std::uint64_t table_budget(std::uint32_t n) {
-    constexpr std::uint64_t share = 8;
-    return (std::uint64_t{n - 1} * (n - 2) << (n - 3)) / share;
+    constexpr std::uint64_t share = 8, enough_steps = std::uint64_t{1} << 21;
+    return std::max((std::uint64_t{n - 1} * (n - 2) << (n - 3)) / share, enough_steps);
 }
 
 // The largest |sum| and the first order reaching it, by the subset table or the
@@ -77,7 +83,7 @@ bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
     const bool tabled = p.count >= 3 && p.count <= tabled_points;
-    if (tabled && !searched_first) return order = best_order_by_table(pts, best), true;
+    if (tabled && (!searched_first || p.count < searched_points)) return order = best_order_by_table(pts, best), true;
     search_budget budget;
     if (tabled) budget.left = table_budget(p.count);
     const bool found = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best, order, budget)
