@@ -16,6 +16,8 @@
 // (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
 // at the root, and at nodes where the root shows it pays (concentric rings of
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// A budget of work, where one is given, stops every search once spent; the
+// caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
 // tree bound where it is tried (6 a node); O(n^2) memory for the
 // weights and the duals of every depth, and a table of searched states of at

@@ -2,12 +2,16 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1. Up to 20 points the subset table (subset_table.hpp) gives
-// D and the order in a time set by n alone. From 21 points a branch and bound
-// (area_bound.hpp) finds the best doubled area D, then the first order of sum
-// +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
-// the walk over all n! orders with wrapping arithmetic.
-// Cost: up to 20 points O(2^n n^2), 0.09 s and 43 MiB at 20. From 21 points
+// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
+// area D, then the first order of sum +D, then of sum -D no later than that
+// one. Up to 16 points the subset table (subset_table.hpp) gives D and the
+// order in a time set by n alone; from 17 to 20 points the branch and bound
+// runs first within a budget of work and the table answers only where it
+// spends that. Inputs whose sums might wrap keep the walk over all n! orders
+// with wrapping arithmetic.
+// Cost: up to 16 points O(2^n n^2); at 17 to 20 points the search, at most
+// 0.03 s on 160 sets of four shapes at 20 (0.01 s typical), and where the
+// budget is spent the table besides: 0.12 s and 43 MiB at 20. From 21 points
 // exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
 // (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
 // circle); at 64: 11 s uniform, 2.5 s rings, 1.1 s clusters, over 60 s on a

@@ -2,7 +2,8 @@
 // and the largest prefix sum searched from there, so that a later arrival
 // with no larger prefix is cut.
 // Cost: O(1) per lookup; at most 2^20 slots of 24 bytes, 8 more each past 65
-// points (32 MiB); for sets of up to 128 open points, none past that.
+// points (32 MiB), of which only the pages written are touched; for sets of
+// up to 128 open points, none past that.
 #pragma once
 
 #include <algorithm>
