@@ -367,7 +367,6 @@ private:
             const W child = enter(depth, c);
             if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
-            if (budget_.spent) return;
             memo_.keep(open_next, c, next);
         }
     }
@@ -397,7 +396,6 @@ private:
                              first(depth + 1, next, child, child_on_limit);
             leave();
             if (hit) return true;
-            if (budget_.spent) return false;
             if (!child_on_limit) memo_.keep(open_next, c, next);
         }
         return false;
