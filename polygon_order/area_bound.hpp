@@ -49,9 +49,8 @@ using wide_dual_bits = int128::u128;
 constexpr std::uint32_t search_limit = 1024;
 
 // The work the searches of one answer may do between them, in inner-loop
-// steps (a node of k open points at most 2 (k + 1)^2, a step of the tree
-// bound what it counts); once it is spent every search stops and its answer
-// means nothing. Unlimited unless set.
+// steps (entry_steps a node, and what the tree bound counts); once it is
+// spent every search stops and its answer means nothing. Unlimited unless set.
 struct search_budget {
     std::uint64_t left = std::numeric_limits<std::uint64_t>::max();
     bool spent = false;
