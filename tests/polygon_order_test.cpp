@@ -1163,6 +1163,18 @@ TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
                     order_problems);
 }
 
+// At 19 and 20 points, where the search runs first within its budget, against
+// the program's subset table alone (the table model is too large there; it
+// agrees with that table up to 18 points above).
+TEST_P(areamax_alt_hard_shape, search_first_at_19_and_20_points_as_the_table) {
+    const int shape = GetParam();
+    constexpr int past_18 = 5;  // hard_shape's sizes give 14 points and more
+    harness::stress({.seed = 2910 + static_cast<std::uint64_t>(shape), .iterations = 8, .max_size = 2},
+                    [&](harness::rng& g, int size) { return hard_shape(g, size + past_18, shape); },
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-table-first")},
+                    order_problems);
+}
+
 }  // namespace
 
 namespace {
