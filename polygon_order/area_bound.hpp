@@ -258,9 +258,11 @@ private:
         const duals& parent = level_[depth];
         d.u = parent.u, d.v = parent.v, d.row_to = parent.row_to, d.col_from = parent.col_from;
         std::vector<std::uint32_t>& open = open_[depth + 1];
-        open.clear();
+        // Written in place: c is one of the parent's open points.
+        open.resize(open_[depth].size() - 1);
+        std::size_t k = 0;
         for (std::uint32_t p : open_[depth])
-            if (p != c) open.push_back(p);
+            if (p != c) open[k++] = p;
         const std::int32_t a = d.row_to[end], b = d.col_from[c];
         if (a >= 0 && static_cast<std::uint32_t>(a) != c) d.col_from[static_cast<std::uint32_t>(a)] = -1;
         if (b >= 0 && static_cast<std::uint32_t>(b) != end) d.row_to[static_cast<std::uint32_t>(b)] = -1;

@@ -87,7 +87,10 @@ bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
     const bool tabled = p.count >= 3 && p.count <= tabled_points;
-    if (tabled && (!searched_first || p.count < searched_points)) return order = best_order_by_table(pts, best), true;
+    if (tabled && (!searched_first || p.count < searched_points)) {
+        order = best_order_by_table(pts, best);
+        return true;
+    }
     search_budget budget;
     if (tabled) budget.left = table_budget(p.count);
     const bool found = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best, order, budget)
