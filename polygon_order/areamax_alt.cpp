@@ -10,7 +10,7 @@
 // spends that. Inputs whose sums might wrap keep the walk over all n! orders
 // with wrapping arithmetic.
 // Cost: up to 16 points O(2^n n^2); at 17 to 20 points the search, at most
-// 0.03 s on 160 sets of four shapes at 20 (0.01 s typical), and where the
+// 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
 // budget is spent the table besides: 0.12 s and 43 MiB at 20. From 21 points
 // exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
 // (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
