@@ -33,6 +33,10 @@ public:
     // every sum below stays within a few n^2 times the largest term.
     explicit arborescence_bound(W reach) : reach_(reach) {}
 
+    // Inner-loop steps of every bound so far: v^2 per step and per
+    // contraction level, v the nodes at that level.
+    std::uint64_t work() const { return work_; }
+
     // An upper bound of the best completion from `end` through `open` to 0
     // under `weight(a, b)`; lambda (one per point) moves by at most `steps`
     // subgradient steps, and the search stops once the bound is at most `enough`.
@@ -46,6 +50,7 @@ public:
         std::uint32_t stale = 0;
         for (std::uint32_t step = 0; step <= steps; ++step) {
             arcs_.assign(std::size_t{v} * v, none);
+            work_ += std::uint64_t{v} * v;
             W total = 0;
             for (std::uint32_t i = 0; i < v; ++i) {
                 const W l = lambda[point_of(i)];
@@ -89,6 +94,7 @@ private:
     static constexpr std::uint32_t patience = 50;
 
     W reach_;
+    std::uint64_t work_ = 0;
     std::vector<W> arcs_;
     std::vector<std::uint32_t> parent_;
     std::vector<std::int32_t> degree_;
@@ -98,7 +104,8 @@ private:
     // takes its best arc in; loops of those arcs are contracted, an arc into a
     // loop node x counted as its weight less the loop's arc into x, and the
     // result expanded again. parent[x] is the node x's chosen arc comes from.
-    static W largest_arborescence(std::uint32_t v, const std::vector<W>& c, std::vector<std::uint32_t>& parent) {
+    W largest_arborescence(std::uint32_t v, const std::vector<W>& c, std::vector<std::uint32_t>& parent) {
+        work_ += std::uint64_t{v} * v;
         std::vector<std::uint32_t> pre(v, 0);
         for (std::uint32_t x = 1; x < v; ++x) {
             W top = none;

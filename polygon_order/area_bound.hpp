@@ -16,6 +16,8 @@
 // (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
 // at the root, and at nodes where the root shows it pays (concentric rings of
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// A budget of work, where one is given, stops every search once spent; the
+// caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
 // tree bound where it is tried (6 a node); O(n^2) memory for the
 // weights and the duals of every depth, and a table of searched states of at
@@ -46,6 +48,19 @@ using wide_dual_bits = int128::u128;
 // Points the search takes: its state is a few arrays of n entries per depth.
 constexpr std::uint32_t search_limit = 1024;
 
+// The work the searches of one answer may do between them, in inner-loop
+// steps (entry_steps a node, and what the tree bound counts); once it is
+// spent every search stops and its answer means nothing. Unlimited unless set.
+struct search_budget {
+    std::uint64_t left = std::numeric_limits<std::uint64_t>::max();
+    bool spent = false;
+    // Whether `steps` more fit; if not, the budget is spent.
+    bool take(std::uint64_t steps) {
+        if (left < steps) return left = 0, spent = true, false;
+        return left -= steps, true;
+    }
+};
+
 // Whether 64-bit duals hold every value of the search. Each augmenting path
 // moves a dual by at most (2k + 1) times the largest term L, and a state lies
 // at most 3n paths from a zero start, so duals stay within 7 n^2 L and path
@@ -62,8 +77,8 @@ inline bool narrow_duals_fit(std::int64_t largest, std::uint32_t n) {
 template <class W>
 class order_search {
 public:
-    order_search(const std::vector<point>& pts, bool mirrored)
-        : w_(pts, mirrored), n_(w_.n), memo_(n_), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
+    order_search(const std::vector<point>& pts, bool mirrored, search_budget& budget)
+        : budget_(budget), w_(pts, mirrored), n_(w_.n), memo_(n_, budget.left / state_steps_least), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
           cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_), trees_(tree_reach(w_)),
           lambda_(n_, std::vector<W>(n_, 0)) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
@@ -106,6 +121,7 @@ private:
     };
     using unsigned_w = std::conditional_t<sizeof(W) == 8, std::uint64_t, wide_dual_bits>;
 
+    search_budget& budget_;
     side_weights w_;
     std::uint32_t n_;
     searched_states memo_;
@@ -242,9 +258,11 @@ private:
         const duals& parent = level_[depth];
         d.u = parent.u, d.v = parent.v, d.row_to = parent.row_to, d.col_from = parent.col_from;
         std::vector<std::uint32_t>& open = open_[depth + 1];
-        open.clear();
+        // Written in place: c is one of the parent's open points.
+        open.resize(open_[depth].size() - 1);
+        std::size_t k = 0;
         for (std::uint32_t p : open_[depth])
-            if (p != c) open.push_back(p);
+            if (p != c) open[k++] = p;
         const std::int32_t a = d.row_to[end], b = d.col_from[c];
         if (a >= 0 && static_cast<std::uint32_t>(a) != c) d.col_from[static_cast<std::uint32_t>(a)] = -1;
         if (b >= 0 && static_cast<std::uint32_t>(b) != end) d.row_to[static_cast<std::uint32_t>(b)] = -1;
@@ -273,6 +291,7 @@ private:
             if (open_[0].size() < tree_least) return false;
             lambda_[0] = level_[0].u;
             root_tree_ = trees_.bound(w_, 0, open_[0], lambda_[0], enough, root_steps);
+            charge(trees_.work());
             trees_at_nodes_ = cover > enough && (root_tree_ - enough) <= (cover - enough) / gap_ratio;
         }
         return open_[0].size() >= tree_least && root_tree_ <= enough;
@@ -294,7 +313,27 @@ private:
         if (!trees_at_nodes_ || open.size() < tree_least) return false;
         std::vector<W>& lambda = lambda_[depth];
         lambda = lambda_[depth - 1];
-        return trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
+        const std::uint64_t before = trees_.work();
+        const bool cut = trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
+        charge(trees_.work() - before);
+        return cut;
+    }
+
+    // A step on 128-bit duals takes about twice as long as on 64-bit ones
+    // (measured: 8 against 4 ns), and is charged so.
+    static constexpr std::uint64_t step_cost = sizeof(W) / sizeof(std::int64_t);
+    bool charge(std::uint64_t steps) { return budget_.take(steps * step_cost); }
+
+    // The fewest steps of entering a child (one open point: m = 2), so a
+    // budget of b steps keeps at most b / 8 states.
+    static constexpr std::uint64_t state_steps_least = 8;
+
+    // Steps of entering a child of the node at `depth`: at most two augmenting
+    // paths, each at most m columns settled of m scanned, m = k + 1, and the
+    // copies of its duals, 4 n entries, and its table lookups, n steps' worth.
+    std::uint64_t entry_steps(std::uint32_t depth) const {
+        const std::uint64_t m = open_[depth].size() + 1;
+        return 2 * m * m + 5 * std::uint64_t{n_};
     }
 
     void leave() {
@@ -325,6 +364,7 @@ private:
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (memo_.covers(open_next, c, next)) continue;
+            if (!charge(entry_steps(depth))) return;
             const W child = enter(depth, c);
             if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
@@ -351,6 +391,7 @@ private:
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
             if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
+            if (!charge(entry_steps(depth))) return false;
             const W child = enter(depth, c);
             const bool hit = next + child >= target_ && !cut_by_trees(depth + 1, target_ - 1 - next) &&
                              first(depth + 1, next, child, child_on_limit);
@@ -365,28 +406,33 @@ private:
 };
 
 // The largest |sum| and the lexicographically first order from point 0 that
-// reaches it in either direction.
+// reaches it in either direction, into `best` and `order`; false, with both
+// meaning nothing, where the searches spent the budget first.
 template <class W>
-std::vector<std::uint32_t> best_order_by_bound(const std::vector<point>& pts, std::int64_t& best) {
+bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std::vector<std::uint32_t>& order,
+                         search_budget budget = {}) {
     const auto n = static_cast<std::uint32_t>(pts.size());
     best = 0;
+    order.clear();
     if (n < 3) {
-        std::vector<std::uint32_t> order(n);
-        for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
-        return order;
+        for (std::uint32_t i = 0; i < n; ++i) order.push_back(i);
+        return true;
     }
-    std::vector<std::uint32_t> order;
     {
-        order_search<W> forward(pts, false);
+        order_search<W> forward(pts, false, budget);
         const effort e = incumbent_effort(n);
         best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks));
+        if (budget.spent) return false;
         order = forward.first_reaching(best, {});
+        if (budget.spent) return false;
     }
-    if (best == 0) return order;
+    if (best == 0) return true;
     // The other direction, no later than the first answer.
-    order_search<W> mirrored(pts, true);
+    order_search<W> mirrored(pts, true, budget);
     std::vector<std::uint32_t> other = mirrored.first_reaching(best, order);
-    return other.empty() ? order : other;
+    if (budget.spent) return false;
+    if (!other.empty()) order = other;
+    return true;
 }
 
 }  // namespace polygon

@@ -2,12 +2,16 @@
 // allowed, and the lexicographically first order that reaches it.
 //
 // Method: every rotation of an order has the same area, so the first best order
-// starts at point 1. Up to 20 points the subset table (subset_table.hpp) gives
-// D and the order in a time set by n alone. From 21 points a branch and bound
-// (area_bound.hpp) finds the best doubled area D, then the first order of sum
-// +D, then of sum -D no later than that one. Inputs whose sums might wrap keep
-// the walk over all n! orders with wrapping arithmetic.
-// Cost: up to 20 points O(2^n n^2), 0.09 s and 43 MiB at 20. From 21 points
+// starts at point 1. A branch and bound (area_bound.hpp) finds the best doubled
+// area D, then the first order of sum +D, then of sum -D no later than that
+// one. Up to 16 points the subset table (subset_table.hpp) gives D and the
+// order in a time set by n alone; from 17 to 20 points the branch and bound
+// runs first within a budget of work and the table answers only where it
+// spends that. Inputs whose sums might wrap keep the walk over all n! orders
+// with wrapping arithmetic.
+// Cost: up to 16 points O(2^n n^2); at 17 to 20 points the search, at most
+// 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
+// budget is spent the table besides: 0.12 s and 43 MiB at 20. From 21 points
 // exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
 // (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
 // circle); at 64: 11 s uniform, 2.5 s rings, 1.1 s clusters, over 60 s on a
@@ -50,6 +54,29 @@ constexpr std::uint32_t tabled_points = 0;
 #else
 constexpr std::uint32_t tabled_points = table_points;
 #endif
+#ifdef AREAMAX_ALT_TABLE_FIRST
+// The tests' build of the subset table wherever it answers, unbudgeted.
+constexpr bool searched_first = false;
+#else
+// Up to tabled_points, the branch and bound within table_budget first.
+constexpr bool searched_first = true;
+#endif
+
+// Where the subset table would answer too, the branch and bound searches
+// first from this many points: below, the table takes under 5 ms, about what
+// an ordinary search takes (40 sets of four shapes at 16 points: 4.7 ms by the
+// table, 3.9 ms by the search, means of whole runs).
+constexpr std::uint32_t searched_points = 17;
+
+// The work the branch and bound may do before the table is built instead: an
+// eighth of one table pass, the (n - 1)(n - 2) 2^(n - 3) steps of its inner
+// loop, and at least enough_steps. Ordinary sets need less (at 17 to 20
+// points, 40 sets of four shapes each: at most 3.9 M steps); a set that spends
+// it costs its table and about 10 ms more at 17 to 19 points, 20 ms at 20.
+inline std::uint64_t table_budget(std::uint32_t n) {
+    constexpr std::uint64_t share = 8, enough_steps = std::uint64_t{1} << 21;
+    return std::max((std::uint64_t{n - 1} * (n - 2) << (n - 3)) / share, enough_steps);
+}
 
 // The largest |sum| and the first order reaching it, by the subset table or the
 // branch and bound; false where a sum might wrap or the count is past the
@@ -59,9 +86,16 @@ bool by_search(const points_read& p, std::int64_t& best, std::vector<std::uint32
     const std::vector<point> pts = all_points(p);
     const std::int64_t largest = largest_term(pts);
     if (!sums_fit<std::int64_t>(largest, p.count)) return false;
-    if (p.count >= 3 && p.count <= tabled_points) order = best_order_by_table(pts, best);
-    else if (narrow_duals_fit(largest, p.count)) order = best_order_by_bound<std::int64_t>(pts, best);
-    else order = best_order_by_bound<wide_dual>(pts, best);
+    const bool tabled = p.count >= 3 && p.count <= tabled_points;
+    if (tabled && (!searched_first || p.count < searched_points)) {
+        order = best_order_by_table(pts, best);
+        return true;
+    }
+    search_budget budget;
+    if (tabled) budget.left = table_budget(p.count);
+    const bool found = narrow_duals_fit(largest, p.count) ? best_order_by_bound<std::int64_t>(pts, best, order, budget)
+                                                          : best_order_by_bound<wide_dual>(pts, best, order, budget);
+    if (!found) order = best_order_by_table(pts, best);
     return true;
 }
 

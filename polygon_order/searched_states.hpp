@@ -2,14 +2,17 @@
 // and the largest prefix sum searched from there, so that a later arrival
 // with no larger prefix is cut.
 // Cost: O(1) per lookup; at most 2^20 slots of 24 bytes, 8 more each past 65
-// points (32 MiB); for sets of up to 128 open points, none past that.
+// points (32 MiB), of which only the pages written are touched; for sets of
+// up to 128 open points, none past that.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <limits>
+#include <memory>
 
 #include "hash_mix.hpp"
 #include "int128.hpp"
@@ -24,7 +27,8 @@ constexpr std::uint32_t set_points = 129;
 // searched from there, so a later arrival with no larger prefix is cut. Two
 // slots per bucket; a new state replaces the one of the two with fewer points
 // open (the smaller search saved). Sized by the states the instance can reach,
-// (n - 1) 2^(n - 2) pairs, up to slot_bits_most. Only for sets of up to 129
+// (n - 1) 2^(n - 2) pairs, and by the states a search of at most `nodes` nodes
+// keeps (one per node), up to slot_bits_most. Only for sets of up to 129
 // points (point 0 is never open).
 class searched_states {
 public:
@@ -36,25 +40,29 @@ public:
     // Up to this many points an open set fits in the slot's one word.
     static constexpr std::uint32_t one_word_points = 65;
 
-    explicit searched_states(std::uint32_t n) {
+    explicit searched_states(std::uint32_t n, std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max()) {
         if (n > set_points || n < 3) return;
         // log2 of the reachable states, rounded up: (n - 1) 2^(n - 2) < 2^(n - 2 + bits of n - 1).
         const std::uint32_t reach = n - 2 + static_cast<std::uint32_t>(std::bit_width(n - 1));
-        bits_ = std::clamp(reach, slot_bits_least, slot_bits_most);
-        slots_.resize(std::size_t{1} << bits_);
-        if (n > one_word_points) high_.resize(slots_.size());
+        // log2 of the states kept, rounded up, and one more for room.
+        const auto kept = static_cast<std::uint32_t>(std::bit_width(std::min<std::uint64_t>(nodes, std::uint64_t{1} << slot_bits_most)));
+        bits_ = std::clamp(std::min(reach, kept + 1), slot_bits_least, slot_bits_most);
+        const std::size_t size = std::size_t{1} << bits_;
+        slots_.reset(static_cast<slot*>(std::calloc(size, sizeof(slot))));
+        if (n > one_word_points) high_.reset(static_cast<std::uint64_t*>(std::calloc(size, sizeof(std::uint64_t))));
+        if (slots_ && (n <= one_word_points || high_)) size_ = size;
     }
     // Forgets every entry at once: entries of an older round no longer match.
     void clear() { ++round_; }
     bool covers(point_set open, std::uint32_t end, std::int64_t prefix) const {
-        if (slots_.empty()) return false;
+        if (size_ == 0) return false;
         const std::size_t b = bucket(open, end);
         for (std::size_t i = b; i < b + 2; ++i)
             if (holds(i, open, end)) return prefix <= slots_[i].prefix;
         return false;
     }
     void keep(point_set open, std::uint32_t end, std::int64_t prefix) {
-        if (slots_.empty()) return;
+        if (size_ == 0) return;
         const std::size_t b = bucket(open, end);
         for (std::size_t i = b; i < b + 2; ++i)
             if (holds(i, open, end)) {
@@ -64,7 +72,7 @@ public:
         auto worth = [&](std::size_t i) { return slots_[i].round != round_ ? -1 : points_in(i); };
         const std::size_t i = worth(b + 1) < worth(b) ? b + 1 : b;
         slots_[i] = {static_cast<std::uint64_t>(open), prefix, end, round_};
-        if (!high_.empty()) high_[i] = static_cast<std::uint64_t>(open >> 64);
+        if (high_) high_[i] = static_cast<std::uint64_t>(open >> 64);
     }
 
 private:
@@ -74,17 +82,23 @@ private:
         std::uint32_t end = 0;
         std::uint32_t round = 0;  // 0: never written
     };
-    std::vector<slot> slots_;
-    std::vector<std::uint64_t> high_;  // the high word of each slot's open set, past 65 points
+    // Zeroed by calloc: a large block comes as untouched zero pages, so a
+    // search that keeps few states pays for the pages it writes alone.
+    struct freed {
+        void operator()(void* p) const { std::free(p); }
+    };
+    std::unique_ptr<slot[], freed> slots_;
+    std::unique_ptr<std::uint64_t[], freed> high_;  // the high word of each slot's open set, past 65 points
+    std::size_t size_ = 0;                          // slots, 0 where there is no table
     std::uint32_t bits_ = 0;
     std::uint32_t round_ = 0;
     int points_in(std::size_t i) const {
-        return std::popcount(slots_[i].open) + (high_.empty() ? 0 : std::popcount(high_[i]));
+        return std::popcount(slots_[i].open) + (high_ ? std::popcount(high_[i]) : 0);
     }
     bool holds(std::size_t i, point_set open, std::uint32_t end) const {
         const slot& e = slots_[i];
         return e.round == round_ && e.open == static_cast<std::uint64_t>(open) && e.end == end &&
-               (high_.empty() || high_[i] == static_cast<std::uint64_t>(open >> 64));
+               (!high_ || high_[i] == static_cast<std::uint64_t>(open >> 64));
     }
     // The first of the bucket's two slots.
     std::size_t bucket(point_set open, std::uint32_t end) const {

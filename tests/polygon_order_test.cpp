@@ -490,7 +490,8 @@ INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_shard, testing::Range<std::uint64_t>
 
 TEST_P(areamax_alt_shard, stress_against_the_walk) {
     harness::stress({.seed = 182 + 1000 * GetParam(), .iterations = 375, .max_size = 9}, varied_points,
-                    {harness::program_side("areamax-alt"), harness::model_side("walk", walk_areamax_alt)},
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-table-first"),
+                     harness::model_side("walk", walk_areamax_alt)},
                     order_problems);
 }
 
@@ -854,7 +855,7 @@ class areamax_alt_search : public testing::TestWithParam<int> {};
 TEST_P(areamax_alt_search, stress_against_the_table) {
     harness::stress({.seed = 1860 + static_cast<std::uint64_t>(GetParam()), .iterations = 60, .max_size = 5}, searched_points,
                     {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
-                     harness::model_side("table", table_areamax_alt)},
+                     harness::program_side("areamax-alt-table-first"), harness::model_side("table", table_areamax_alt)},
                     order_problems);
 }
 
@@ -1152,22 +1153,26 @@ namespace {
 // far point moved to the largest y whose sums still fit (18 points), and in 8
 // points to the last y that fits and the first that might wrap, where the
 // walk over every order with wrapping sums decides. Bytes from the table
-// model, and from the walk for the 8 points.
+// model, and from the walk for the 8 points. The branch and bound alone takes
+// 46 s on the first set: the program answers within the time limit only by
+// leaving it for the subset table once its budget is spent.
 TEST(areamax_alt, one_far_point_by_the_64_bit_limit) {
     const std::string near = "917 457\n531 434\n154 447\n859 641\n242 825\n466033 0\n";
     const std::string rest = "394 986\n296 330\n363 979\n950 735\n770 298\n802 723\n551 383\n944 535\n";
     const std::string tail = "56 217\n492 559\n54 4\n";
     const std::string order18 = "1 12 17 2 14 7 3 13 4 5 8 11 10 9 16 6 15 18 \n";
-    checked_table("areamax-alt", {
+    const std::vector<harness::io_case> eighteen = {
         {"far point at 2^40", "18\n" + near + rest + "0 1099511627776\n" + tail, "256174664350139615\n" + order18},
         {"far point at the last y that fits", "18\n" + near + rest + "0 1099513462787\n" + tail,
          "256175091888434999.5\n" + order18},
-    });
+    };
+    for (const char* program : {"areamax-alt", "areamax-alt-table-first"}) checked_table(program, eighteen);
     const std::vector<harness::io_case> eight = {
         {"8 points, the last y that fits", "8\n" + near + "0 2473905291270\n296 330\n", "576270261519022027.5\n1 2 3 7 6 8 5 4 \n"},
         {"8 points, the first y that might wrap", "8\n" + near + "0 2473905291271\n296 330\n", "576270261519254967\n1 2 3 7 6 8 5 4 \n"},
     };
-    for (const char* program : {"areamax-alt", "areamax-alt-without-table"}) checked_table(program, eight);
+    for (const char* program : {"areamax-alt", "areamax-alt-without-table", "areamax-alt-table-first"})
+        checked_table(program, eight);
 }
 
 // Shapes whose best orders are hard to prove, at 14 to 18 points: evenly
@@ -1209,7 +1214,19 @@ TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
     harness::stress({.seed = 2900 + static_cast<std::uint64_t>(shape), .iterations = 20, .max_size = 5},
                     [&](harness::rng& g, int size) { return hard_shape(g, size, shape); },
                     {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
-                     harness::model_side("table", table_areamax_alt)},
+                     harness::program_side("areamax-alt-table-first"), harness::model_side("table", table_areamax_alt)},
+                    order_problems);
+}
+
+// At 19 and 20 points, where the search runs first within its budget, against
+// the program's subset table alone (the table model is too large there; it
+// agrees with that table up to 18 points above).
+TEST_P(areamax_alt_hard_shape, search_first_at_19_and_20_points_as_the_table) {
+    const int shape = GetParam();
+    constexpr int past_18 = 5;  // hard_shape's sizes give 14 points and more
+    harness::stress({.seed = 2910 + static_cast<std::uint64_t>(shape), .iterations = 8, .max_size = 2},
+                    [&](harness::rng& g, int size) { return hard_shape(g, size + past_18, shape); },
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-table-first")},
                     order_problems);
 }
 
