@@ -23,6 +23,7 @@
 #include "hull_search.hpp"
 #include "pocket_builder.hpp"
 #include "pocket_lists.hpp"
+#include "pocket_filter.hpp"
 #include "priced_bound.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
