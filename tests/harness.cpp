@@ -318,10 +318,10 @@ std::string* bad_end_report = nullptr;
 
 }  // namespace
 
-side program_side(std::string_view program) {
+side program_side(std::string_view program, double seconds) {
     std::string name(program);
-    return {name, [name](const std::string& input) {
-                result r = run(name, input);
+    return {name, [name, seconds](const std::string& input) {
+                result r = run(name, input, seconds);
                 if (ended_badly(r) && bad_end_report != nullptr) *bad_end_report += name + describe(r);
                 return r.out + describe(r);
             }};

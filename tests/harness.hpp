@@ -118,8 +118,9 @@ struct side {
 // A built program as a side. A run that exits with a status other than 0, is
 // ended by a signal, times out or writes to standard error fails the stress
 // test on that input even when every side agrees (two builds that crash alike
-// agree), also when the side is called from inside a model's output.
-side program_side(std::string_view program);
+// agree), also when the side is called from inside a model's output. A slow
+// model build may be given longer than the time limit.
+side program_side(std::string_view program, double seconds = time_limit());
 // A naive model written in the test.
 side model_side(std::string name, std::function<std::string(const std::string& input)> fn);
 

@@ -1021,16 +1021,17 @@ TEST_P(small_memory_shard, pockets_built_as_met_as_the_search_point_by_point) {
                     order_problems);
 }
 
+// The search point by point takes up to 8 s alone on some of these sets.
 TEST_P(small_memory_shard, points_near_one_side_as_the_search_point_by_point) {
     harness::stress({.seed = 293 + 1000 * GetParam(), .iterations = 60, .max_size = 30}, near_one_side_points,
                     {harness::program_side("areamax"), harness::program_side("areamax-in-small-memory"),
-                     harness::program_side("areamax-without-pockets")},
+                     harness::program_side("areamax-without-pockets", 4 * harness::time_limit())},
                     order_problems);
 }
 
 // The search over pockets bounded by prices on the inner points, at every
 // count, and in a small budget where pockets are also built as met: the
-// same bytes as the search point by point.
+// same bytes as the search point by point, or as the sums.
 class priced_bound_shard : public testing::TestWithParam<std::uint64_t> {};
 INSTANTIATE_TEST_SUITE_P(seeds, priced_bound_shard, testing::Range<std::uint64_t>(0, 4));
 
@@ -1041,10 +1042,13 @@ TEST_P(priced_bound_shard, inner_points_as_the_search_point_by_point) {
                     order_problems);
 }
 
-TEST_P(priced_bound_shard, points_near_one_side_as_the_search_point_by_point) {
+// The search point by point takes seconds on some of these sets, and the
+// small-memory shards hold the sums to it there: here the prices are held to
+// the sums.
+TEST_P(priced_bound_shard, points_near_one_side_as_the_sums) {
     harness::stress({.seed = 303 + 1000 * GetParam(), .iterations = 60, .max_size = 30}, near_one_side_points,
                     {harness::program_side("areamax-priced-bound"), harness::program_side("areamax-priced-in-small-memory"),
-                     harness::program_side("areamax-without-pockets")},
+                     harness::program_side("areamax")},
                     order_problems);
 }
 
