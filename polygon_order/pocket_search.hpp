@@ -135,6 +135,11 @@ struct pocket_search {
 // loss, straight to the loss, since a round below it concludes only if it
 // meets a better polygon.
 constexpr std::int64_t first_round_part = 4;  // of the known loss
+// With prices, rounds below the least loss cost little (their searches are
+// cut at the root or stop at a node budget) and their better polygons and
+// prices make the next rounds' filters keep far fewer pockets: so the first
+// round is smaller.
+constexpr std::int64_t first_priced_round_part = 16;
 constexpr std::int64_t growth_part = 2;       // the next round adds largest / 2
 constexpr std::int64_t near_loss_part = 5;    // of the loss
 
@@ -263,7 +268,8 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
         return s.found.area >= 0;
     };
-    for (std::int64_t largest = loss / first_round_part;; largest = next_largest(largest, loss)) {
+    const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
+    for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
         const bool priced = bound == side_bound::prices;
         const std::size_t width = inner_count + 1;
         noting_filter filter{priced ? make_filter(prices, least_before_listing(met_before, prices), loss) : pocket_filter{prices, {}, 0},
