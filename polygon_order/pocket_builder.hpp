@@ -68,6 +68,9 @@ inline empty_triangles find_empty_triangles(const std::vector<point>& pts, const
 // A set of inner points, by inner index: up to 63 of them.
 using inner_set = std::uint64_t;
 
+// The set of the first n inner points.
+inline inner_set first_inner(std::size_t n) { return (inner_set{1} << n) - 1; }
+
 constexpr std::uint32_t none = ~std::uint32_t{0};
 
 // Whether sides a-b and c-d, sharing no end, have a point in common: as

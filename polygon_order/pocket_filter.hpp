@@ -31,14 +31,6 @@ struct listing_minima {
     std::int64_t largest = 0;
 };
 
-// The largest sums of c of the values, c = 0..size.
-inline std::vector<std::int64_t> largest_sums(std::vector<std::int64_t> v) {
-    std::sort(v.begin(), v.end(), [](std::int64_t x, std::int64_t y) { return x > y; });
-    std::vector<std::int64_t> top(v.size() + 1);
-    for (std::size_t c = 0; c < v.size(); ++c) top[c + 1] = top[c] + v[c];
-    return top;
-}
-
 // Per side and count, at most the least reduced area at the prices `now`
 // holds of any pocket met: a pocket up to `before.largest` lost at least
 // before.least then, and the prices of its c points have grown since by at
@@ -46,9 +38,10 @@ inline std::vector<std::int64_t> largest_sums(std::vector<std::int64_t> v) {
 // c largest prices.
 inline std::vector<std::int64_t> least_before_listing(const listing_minima& before, const priced_bound& now) {
     const std::size_t width = now.inner_count + 1;
-    std::vector<std::int64_t> growth(now.inner_count);
-    for (std::size_t i = 0; i < growth.size(); ++i) growth[i] = now.price[i] - (before.price.empty() ? 0 : before.price[i]);
-    const std::vector<std::int64_t> grown = largest_sums(growth), top = largest_sums(now.price);
+    std::vector<std::int64_t> grown{0}, top{0};
+    for (std::size_t i = 0; i < now.inner_count; ++i)
+        grown.push_back(now.price[i] - (before.price.empty() ? 0 : before.price[i])), top.push_back(now.price[i]);
+    into_largest_sums(grown), into_largest_sums(top);
     std::vector<std::int64_t> least(now.sides * width, 0);
     for (std::size_t s = 0; s < now.sides; ++s)
         for (std::size_t c = 1; c < width; ++c) {
@@ -76,7 +69,7 @@ struct pocket_filter {
         if (set == 0) return true;
         const auto c = static_cast<std::uint32_t>(std::popcount(set));
         const std::int64_t rest = others[side * (prices.inner_count + 1) + prices.inner_count - c];
-        return add_capped(area - prices.price_of(set), rest) <= room;
+        return add_capped(prices.reduced(set, area), rest) <= room;
     }
 };
 
@@ -93,7 +86,7 @@ inline pocket_filter make_filter(const priced_bound& prices, const std::vector<s
     before[0] = 0, after[m * width] = 0;  // sides before j; sides from j on
     for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &least[j * width], &before[(j + 1) * width]);
     for (std::size_t j = m; j-- > 0;) join(&after[(j + 1) * width], &least[j * width], &after[j * width]);
-    pocket_filter f{prices, std::vector<std::int64_t>(m * width), add_capped(limit, -prices.price_of((inner_set{1} << prices.inner_count) - 1))};
+    pocket_filter f{prices, std::vector<std::int64_t>(m * width), add_capped(limit, -prices.price_of(first_inner(prices.inner_count)))};
     for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &after[(j + 1) * width], &f.others[j * width]);
     return f;
 }
@@ -106,7 +99,7 @@ struct noting_filter {
 
     bool operator()(inner_set set, std::int64_t area) {
         std::int64_t& l = least[filter.side * (filter.prices.inner_count + 1) + static_cast<std::size_t>(std::popcount(set))];
-        l = std::min(l, area - filter.prices.price_of(set));
+        l = std::min(l, filter.prices.reduced(set, area));
         return filter(set, area);
     }
 };
@@ -120,11 +113,10 @@ inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point
     least[0] = 0;
     auto note = [&](inner_set set, std::int64_t area, const auto&) {
         std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
-        l = std::min(l, area - prices.price_of(set));
+        l = std::min(l, prices.reduced(set, area));
         return true;
     };
-    const inner_set all = (inner_set{1} << inner.size()) - 1;
-    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, note};
+    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), note};
     builder.run();
     return least;
 }

@@ -46,6 +46,9 @@ struct side_pockets {
     }
 };
 
+// A side's list with only the side itself kept (the empty pocket).
+inline side_pockets side_alone() { return side_pockets{{pocket_chain{}}, {}, 0, impossible}; }
+
 // A list may hold twice its size while it grows, and the block it leaves
 // stays until the new one is filled: three times its size at the peak.
 constexpr std::uint64_t growth_charge = 3;
@@ -83,8 +86,7 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
         found.chain_points.insert(found.chain_points.end(), chain.begin(), chain.end());
         return true;
     };
-    const inner_set all = (inner_set{1} << inner.size()) - 1;
-    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), all, store};
+    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), store};
     builder.run();
     if (builder.stopped) {
         found.release(account);

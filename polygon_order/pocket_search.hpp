@@ -4,10 +4,11 @@
 // them) or by prices on the points. Cost: exponential in the pockets
 // combined; the sums take 8 (m + 3) 2^I bytes for I inner points and m hull
 // sides, the prices 16 (I + 1) m kept pockets, the lists what the memory
-// budget leaves; listing is exponential too: with prices, each round builds
-// every pocket up to its area twice, once to learn what each side can cost
-// and once to keep those of use. Slowest where many inner points lie close
-// to one hull side (every subset of them makes a small pocket there).
+// budget leaves; listing is exponential too: each round builds every pocket
+// up to its area, and with prices, where the kept ones pass the budget, those
+// sides twice (once to learn what they can cost, once to keep those of use).
+// Slowest where many inner points lie close to one hull side (every subset of
+// them makes a small pocket there).
 #pragma once
 
 #include <algorithm>
@@ -229,6 +230,59 @@ inline void drop_of_no_use(pocket_filter filter, std::vector<side_pockets>& side
     }
 }
 
+// Lists one side's pockets into its slot: what every round's listing shares.
+struct side_lister {
+    const std::vector<point>& q;
+    const crossing_table& table;
+    const std::vector<std::uint32_t>& inner;
+    const std::vector<empty_triangles>& triangles;
+    const std::vector<std::uint32_t>& on_boundary;
+    memory_account& account;
+
+    std::uint32_t from(std::size_t j) const { return on_boundary[j]; }
+    std::uint32_t to(std::size_t j) const { return on_boundary[(j + 1) % on_boundary.size()]; }
+
+    // Side j's pockets up to `largest` that `keep` takes replace its list
+    // where they fit (`listed[j]`); else the list stays as it was.
+    template <class Keep>
+    void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed) const {
+        side_pockets fresh;
+        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), largest, keep, account, fresh);
+        if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
+    }
+
+    std::vector<std::int64_t> least_reduced(std::size_t j, std::int64_t largest, const priced_bound& prices) const {
+        return least_reduced_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices);
+    }
+};
+
+// A round's listing with prices: filtered by what the round before met; where
+// that keeps too many for the budget, the sides that did not fit meet their
+// pockets once more to learn the least they can cost, and list again by that.
+// Once every side met all its pockets, the filter by what they met drops more,
+// and it is kept for the next round.
+inline void list_priced(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
+                        listing_minima& met_before, std::vector<side_pockets>& sides, std::vector<char>& listed) {
+    const std::size_t m = sides.size(), width = prices.inner_count + 1;
+    noting_filter filter{make_filter(prices, least_before_listing(met_before, prices), loss), std::vector<std::int64_t>(m * width, impossible)};
+    for (std::size_t j = 0; j < m; ++j) filter.filter.side = j, lister.replace(j, largest, filter, sides, listed);
+    const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
+    for (std::size_t j = 0; j < m; ++j)
+        if (!listed[j]) {
+            const std::vector<std::int64_t> l = lister.least_reduced(j, largest, prices);
+            std::copy(l.begin(), l.end(), filter.least.begin() + static_cast<std::ptrdiff_t>(j * width));
+        }
+    for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;  // the side kept
+    pocket_filter exact = make_filter(prices, filter.least, loss);
+    drop_of_no_use(exact, sides, lister.account);
+    for (std::size_t j = 0; j < m && !fit; ++j)
+        if (!listed[j]) {
+            sides[j].release(lister.account), sides[j] = side_alone();
+            exact.side = j, lister.replace(j, largest, exact, sides, listed);
+        }
+    if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(filter.least), prices.price, largest};
+}
+
 // The search over whole pockets on points renumbered so that the first
 // boundary point comes first. Listing costs more the larger the pockets
 // allowed, so rounds list the pockets up to a largest area that grows, and
@@ -250,12 +304,12 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     const std::vector<std::uint32_t>& on_boundary = h.on_boundary;
     const std::size_t m = on_boundary.size();
     const auto inner_count = static_cast<std::uint32_t>(inner.size());
-    const inner_set all_inner = (inner_set{1} << inner_count) - 1;
+    const inner_set all_inner = first_inner(inner_count);
     std::vector<empty_triangles> triangles;
     for (std::size_t j = 0; j < m; ++j) triangles.push_back(find_empty_triangles(q, inner, on_boundary[j], on_boundary[(j + 1) % m]));
     std::int64_t loss = known_loss >= 0 ? known_loss : boundary.doubled_area;  // of the best polygon known
     std::vector<std::uint32_t> best;
-    std::vector<side_pockets> sides(m, side_pockets{{pocket_chain{}}, {}, 0, impossible});  // the lists that fit: at first the sides alone
+    std::vector<side_pockets> sides(m, side_alone());  // the lists that fit: at first the sides alone
     std::vector<std::int64_t> beyond(m, impossible);
     priced_bound prices;
     listing_minima met_before;
@@ -269,51 +323,16 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         return s.found.area >= 0;
     };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
+    const side_lister lister{q, table, inner, triangles, on_boundary, account};
     for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
-        const bool priced = bound == side_bound::prices;
-        const std::size_t width = inner_count + 1;
-        noting_filter filter{priced ? make_filter(prices, least_before_listing(met_before, prices), loss) : pocket_filter{prices, {}, 0},
-                             std::vector<std::int64_t>(priced ? m * width : 0, impossible)};
         std::vector<char> listed(m);
-        for (std::size_t j = 0; j < m; ++j) {
-            side_pockets fresh;
-            filter.filter.side = j;
-            const std::uint32_t from = on_boundary[j], to = on_boundary[(j + 1) % m];
+        if (bound == side_bound::prices) {
+            list_priced(lister, largest, loss, prices, met_before, sides, listed);
+        } else {
             keep_every_pocket every;
-            listed[j] = priced ? list_pockets(q, table, inner, triangles[j], from, to, largest, filter, account, fresh)
-                               : list_pockets(q, table, inner, triangles[j], from, to, largest, every, account, fresh);
-            if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
-        }
-        if (priced && std::find(listed.begin(), listed.end(), 0) != listed.end()) {
-            // The filter by what the round before met kept too many: the
-            // sides that did not fit meet their pockets once more to learn
-            // the least they can cost, and list again by that.
-            for (std::size_t j = 0; j < m; ++j)
-                if (!listed[j]) {
-                    const std::vector<std::int64_t> l =
-                        least_reduced_per_count(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, prices);
-                    std::copy(l.begin(), l.end(), filter.least.begin() + static_cast<std::ptrdiff_t>(j * width));
-                }
-            for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;
-            pocket_filter exact = make_filter(prices, filter.least, loss);
-            drop_of_no_use(exact, sides, account);
-            for (std::size_t j = 0; j < m; ++j)
-                if (!listed[j]) {
-                    side_pockets fresh;
-                    exact.side = j;
-                    sides[j].release(account);
-                    listed[j] = list_pockets(q, table, inner, triangles[j], on_boundary[j], on_boundary[(j + 1) % m], largest, exact, account, fresh);
-                    sides[j] = listed[j] ? std::move(fresh) : side_pockets{{pocket_chain{}}, {}, 0, impossible};
-                }
+            for (std::size_t j = 0; j < m; ++j) lister.replace(j, largest, every, sides, listed);
         }
         const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
-        if (priced && fit) {
-            // Every side met all its pockets: the least it can cost is known,
-            // and the filter by it keeps fewer.
-            for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;
-            drop_of_no_use(make_filter(prices, filter.least, loss), sides, account);
-            met_before = {std::move(filter.least), prices.price, largest};
-        }
         // Past the budget, each side builds what its list lacks: a side listed
         // in the current round lacks the pockets past `largest`; one that kept
         // the list of an earlier round, those past its largest pocket; either,

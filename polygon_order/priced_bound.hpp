@@ -48,6 +48,13 @@ constexpr int steps_before_halving = 8;
 constexpr std::size_t cached_bounds = std::size_t{1} << 16;
 constexpr std::size_t kept_states = 3;  // of `kept`
 
+// In place: values after a leading 0 become the largest sums of c of them,
+// c = 0..their count.
+inline void into_largest_sums(std::vector<std::int64_t>& v) {
+    std::sort(v.begin() + 1, v.end(), [](std::int64_t a, std::int64_t b) { return a > b; });
+    for (std::size_t c = 1; c < v.size(); ++c) v[c] += v[c - 1];
+}
+
 inline std::int64_t add_capped(std::int64_t a, std::int64_t b) {
     return a >= impossible || b >= impossible ? impossible : std::min(impossible, a + b);
 }
@@ -85,12 +92,14 @@ struct priced_bound {
         return sum;
     }
 
+    // A pocket's area less the prices of its points.
+    std::int64_t reduced(inner_set set, std::int64_t area) const { return area - price_of(set); }
+
     // The largest price sum of `c` points of `left`, c = 0..|left|, into `top`.
     void top_prices(inner_set left, std::vector<std::int64_t>& top) const {
         top.assign(1, 0);
         for (; left != 0; left &= left - 1) top.push_back(price[static_cast<std::size_t>(std::countr_zero(left))]);
-        std::sort(top.begin() + 1, top.end(), [](std::int64_t a, std::int64_t b) { return a > b; });
-        for (std::size_t c = 1; c < top.size(); ++c) top[c] += top[c - 1];
+        into_largest_sums(top);
     }
     std::vector<std::int64_t> top_prices(inner_set left) const {
         std::vector<std::int64_t> top;
@@ -180,7 +189,7 @@ struct root_choice {
 
 inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const priced_bound& b) {
     const std::uint32_t in = b.inner_count;
-    const inner_set all = (inner_set{1} << in) - 1;
+    const inner_set all = first_inner(in);
     const std::size_t w = in + 1;
     const std::vector<std::int64_t> top = b.top_prices(all);
     std::vector<std::int64_t> d(kept_states * w, impossible), next(kept_states * w), r(w);
@@ -195,7 +204,7 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
         r[0] = 0;
         for (const pocket_chain& p : lists[s].pockets) {
             const auto c = static_cast<std::uint32_t>(std::popcount(p.set));
-            if (const std::int64_t v = p.area - b.price_of(p.set); c > 0 && v < r[c]) r[c] = v, best_set[s * w + c] = p.set;
+            if (const std::int64_t v = b.reduced(p.set, p.area); c > 0 && v < r[c]) r[c] = v, best_set[s * w + c] = p.set;
         }
         if (b.beyond[s] != impossible)
             for (std::uint32_t c = 1; c <= in; ++c)
@@ -274,7 +283,7 @@ inline void keep_least_pockets(const std::vector<side_pockets>& lists, priced_bo
             const auto c = static_cast<std::uint32_t>(std::popcount(p.set));
             if (c == 0) continue;
             std::vector<priced_bound::kept_pocket>& v = by_count[c];
-            v.push_back({p.area - b.price_of(p.set), p.set});
+            v.push_back({b.reduced(p.set, p.area), p.set});
             if (v.size() == 2 * kept_per_count) trim(v, s * width + c);
         }
         for (std::uint32_t c = 1; c <= in; ++c) {
@@ -286,7 +295,7 @@ inline void keep_least_pockets(const std::vector<side_pockets>& lists, priced_bo
         }
     }
     // The least sums from each side on, backwards: the DP of `step` read the other way.
-    const inner_set all = (inner_set{1} << in) - 1;
+    const inner_set all = first_inner(in);
     const std::vector<std::int64_t> top = b.top_prices(all);
     b.least.assign((b.sides + 1) * kept_states * width, impossible);
     for (std::size_t k = 0; k < kept_states; ++k) b.least[(b.sides * kept_states + k) * width] = 0;
