@@ -257,30 +257,48 @@ struct side_lister {
 };
 
 // A round's listing with prices: filtered by what the round before met; where
-// that keeps too many for the budget, the sides that did not fit meet their
-// pockets once more to learn the least they can cost, and list again by that.
-// Once every side met all its pockets, the filter by what they met drops more,
-// and it is kept for the next round.
+// that keeps too many for the budget, the sides that did not fit are listed
+// again by the least the other sides can cost, which takes every other side's
+// least over all its pockets. The first of them needs none of its own, and
+// its listing notes it; the rest meet their pockets once more to learn it.
+// Once every side met all its pockets, the filter by what they met drops
+// more, and it is kept for the next round.
 inline void list_priced(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
                         listing_minima& met_before, std::vector<side_pockets>& sides, std::vector<char>& listed) {
     const std::size_t m = sides.size(), width = prices.inner_count + 1;
-    noting_filter filter{make_filter(prices, least_before_listing(met_before, prices), loss), std::vector<std::int64_t>(m * width, impossible)};
+    const std::vector<std::int64_t> before = least_before_listing(met_before, prices);
+    noting_filter filter{make_filter(prices, before, loss), std::vector<std::int64_t>(m * width, impossible)};
     for (std::size_t j = 0; j < m; ++j) filter.filter.side = j, lister.replace(j, largest, filter, sides, listed);
-    const bool fit = std::find(listed.begin(), listed.end(), 0) == listed.end();
+    std::vector<std::size_t> over;  // the sides that did not fit
     for (std::size_t j = 0; j < m; ++j)
-        if (!listed[j]) {
-            const std::vector<std::int64_t> l = lister.least_reduced(j, largest, prices);
-            std::copy(l.begin(), l.end(), filter.least.begin() + static_cast<std::ptrdiff_t>(j * width));
-        }
-    for (std::size_t j = 0; j < m; ++j) filter.least[j * width] = 0;  // the side kept
-    pocket_filter exact = make_filter(prices, filter.least, loss);
+        if (!listed[j]) over.push_back(j);
+    std::vector<std::int64_t>& least = filter.least;
+    auto learn = [&](std::size_t j, const std::vector<std::int64_t>& l, std::size_t from) {
+        std::copy(l.begin() + static_cast<std::ptrdiff_t>(from), l.begin() + static_cast<std::ptrdiff_t>(from + width),
+                  least.begin() + static_cast<std::ptrdiff_t>(j * width));
+    };
+    for (std::size_t k = 1; k < over.size(); ++k) learn(over[k], lister.least_reduced(over[k], largest, prices), 0);
+    for (std::size_t j = 0; j < m; ++j) least[j * width] = 0;  // the side kept
+    if (!over.empty()) {
+        const std::size_t first = over.front();
+        learn(first, before, first * width);  // until its listing notes it, what held before
+        least[first * width] = 0;
+        drop_of_no_use(make_filter(prices, least, loss), sides, lister.account);
+        sides[first].release(lister.account), sides[first] = side_alone();
+        noting_filter again{make_filter(prices, least, loss), std::vector<std::int64_t>(m * width, impossible)};
+        again.filter.side = first, lister.replace(first, largest, again, sides, listed);
+        if (listed[first]) learn(first, again.least, first * width);
+        else learn(first, lister.least_reduced(first, largest, prices), 0);
+        least[first * width] = 0;
+    }
+    pocket_filter exact = make_filter(prices, least, loss);
     drop_of_no_use(exact, sides, lister.account);
-    for (std::size_t j = 0; j < m && !fit; ++j)
-        if (!listed[j]) {
-            sides[j].release(lister.account), sides[j] = side_alone();
-            exact.side = j, lister.replace(j, largest, exact, sides, listed);
-        }
-    if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(filter.least), prices.price, largest};
+    for (std::size_t k = 1; k < over.size(); ++k) {
+        const std::size_t j = over[k];
+        sides[j].release(lister.account), sides[j] = side_alone();
+        exact.side = j, lister.replace(j, largest, exact, sides, listed);
+    }
+    if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(least), prices.price, largest};
 }
 
 // The search over whole pockets on points renumbered so that the first
