@@ -1,12 +1,13 @@
 // Which listed pockets a polygon within the best loss known can use, by the
 // prices of the bound on what sides cost (priced_bound.hpp): a pocket whose
 // reduced area, with the least the other sides can cost for the points left,
-// passes the limit is of no use, and the search never needs it. The least
-// each side can cost comes from what its listing met (`noting_filter`), at
-// first from the round before (`least_before_listing`), or from meeting the
-// side's pockets once more (`least_reduced_per_count`).
+// passes the limit is of no use, and the search never needs it; nor one past
+// the largest area such a pocket can have on its side (`largest_of_use`).
+// The least each side can cost comes from what its listing met
+// (`noting_filter`), at first from the round before (`least_before_listing`),
+// or from meeting the side's pockets once more (`least_per_count`).
 // Cost: (I + 1)^2 m steps to make a filter for m sides and I inner points,
-// then O(I) per pocket met; memory 8 (I + 1) m bytes.
+// then O(I) per pocket met; memory 16 (I + 1) m bytes.
 #pragma once
 
 #include <algorithm>
@@ -22,33 +23,69 @@
 
 namespace polygon {
 
-// What a round's listing met, for the next round's filter: per side and
-// count the least reduced area over every pocket up to `largest`, at the
-// prices then held.
+// Per side and count: the least reduced area, at the prices then held, and
+// the least area of the pockets a listing met (count 0: the side kept).
+struct count_minima {
+    std::vector<std::int64_t> reduced, area;
+
+    explicit count_minima(std::size_t size = 0) : reduced(size, impossible), area(size, impossible) {}
+    void note(std::size_t at, std::int64_t r, std::int64_t a) {
+        reduced[at] = std::min(reduced[at], r), area[at] = std::min(area[at], a);
+    }
+    // Side j's entries from `from`, side `from_side` of it.
+    void copy_side(std::size_t j, const count_minima& from, std::size_t from_side, std::size_t width) {
+        for (std::size_t c = 0; c < width; ++c)
+            reduced[j * width + c] = from.reduced[from_side * width + c], area[j * width + c] = from.area[from_side * width + c];
+    }
+};
+
+// What a round's listing met, for the next round's filter: per side every
+// pocket up to `largest[side]`, at the prices then held.
 struct listing_minima {
-    std::vector<std::int64_t> least;
+    count_minima least;
     std::vector<std::int64_t> price;
-    std::int64_t largest = 0;
+    std::vector<std::int64_t> largest;  // per side; none: nothing met
 };
 
 // Per side and count, at most the least reduced area at the prices `now`
-// holds of any pocket met: a pocket up to `before.largest` lost at least
-// before.least then, and the prices of its c points have grown since by at
-// most the c largest growths; a larger one has at least that area, less the
-// c largest prices.
-inline std::vector<std::int64_t> least_before_listing(const listing_minima& before, const priced_bound& now) {
+// holds, and the least area, of any pocket met: a pocket up to the side's
+// largest then lost at least the least reduced area then, and the prices of
+// its c points have grown since by at most the c largest growths; a larger
+// one has at least that area, less the c largest prices.
+inline count_minima least_before_listing(const listing_minima& before, const priced_bound& now) {
     const std::size_t width = now.inner_count + 1;
     std::vector<std::int64_t> grown{0}, top{0};
     for (std::size_t i = 0; i < now.inner_count; ++i)
         grown.push_back(now.price[i] - (before.price.empty() ? 0 : before.price[i])), top.push_back(now.price[i]);
     into_largest_sums(grown), into_largest_sums(top);
-    std::vector<std::int64_t> least(now.sides * width, 0);
-    for (std::size_t s = 0; s < now.sides; ++s)
+    count_minima least(now.sides * width);
+    for (std::size_t s = 0; s < now.sides; ++s) {
+        const std::int64_t met = before.largest.empty() ? 0 : before.largest[s];
+        least.reduced[s * width] = least.area[s * width] = 0;
         for (std::size_t c = 1; c < width; ++c) {
-            const std::int64_t listed = before.least.empty() ? impossible : add_capped(before.least[s * width + c], -grown[c]);
-            least[s * width + c] = std::min(listed, before.largest + 1 - top[c]);
+            const std::int64_t listed = before.largest.empty() ? impossible : add_capped(before.least.reduced[s * width + c], -grown[c]);
+            least.reduced[s * width + c] = std::min(listed, met + 1 - top[c]);
+            least.area[s * width + c] = std::min(before.largest.empty() ? impossible : before.least.area[s * width + c], met + 1);
         }
+    }
     return least;
+}
+
+// Per side j and count c, the least sum over the sides but j, counts adding
+// up to c, of each side's `least[s * (I + 1) + c]`.
+inline std::vector<std::int64_t> least_of_others(const std::vector<std::int64_t>& least, std::size_t m, std::size_t width) {
+    auto join = [&](const std::int64_t* d, const std::int64_t* r, std::int64_t* out) {
+        for (std::size_t t = 0; t < width; ++t) out[t] = impossible;
+        for (std::size_t a = 0; a < width; ++a)
+            if (r[a] < impossible)
+                for (std::size_t t = a; t < width; ++t) out[t] = std::min(out[t], add_capped(d[t - a], r[a]));
+    };
+    std::vector<std::int64_t> before((m + 1) * width, impossible), after((m + 1) * width, impossible), others(m * width);
+    before[0] = 0, after[m * width] = 0;  // sides before j; sides from j on
+    for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &least[j * width], &before[(j + 1) * width]);
+    for (std::size_t j = m; j-- > 0;) join(&after[(j + 1) * width], &least[j * width], &after[j * width]);
+    for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &after[(j + 1) * width], &others[j * width]);
+    return others;
 }
 
 // Which pockets a polygon losing at most `limit` can use, by the same
@@ -75,45 +112,55 @@ struct pocket_filter {
 
 // `least[s * (I + 1) + c]`: side s's least reduced area for count c.
 inline pocket_filter make_filter(const priced_bound& prices, const std::vector<std::int64_t>& least, std::int64_t limit) {
-    const std::size_t m = prices.sides, width = prices.inner_count + 1;
-    auto join = [&](const std::int64_t* d, const std::int64_t* r, std::int64_t* out) {
-        for (std::size_t t = 0; t < width; ++t) out[t] = impossible;
-        for (std::size_t a = 0; a < width; ++a)
-            if (r[a] < impossible)
-                for (std::size_t t = a; t < width; ++t) out[t] = std::min(out[t], add_capped(d[t - a], r[a]));
-    };
-    std::vector<std::int64_t> before((m + 1) * width, impossible), after((m + 1) * width, impossible);
-    before[0] = 0, after[m * width] = 0;  // sides before j; sides from j on
-    for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &least[j * width], &before[(j + 1) * width]);
-    for (std::size_t j = m; j-- > 0;) join(&after[(j + 1) * width], &least[j * width], &after[j * width]);
-    pocket_filter f{prices, std::vector<std::int64_t>(m * width), add_capped(limit, -prices.price_of(first_inner(prices.inner_count)))};
-    for (std::size_t j = 0; j < m; ++j) join(&before[j * width], &after[(j + 1) * width], &f.others[j * width]);
-    return f;
+    return {prices, least_of_others(least, prices.sides, prices.inner_count + 1),
+            add_capped(limit, -prices.price_of(first_inner(prices.inner_count)))};
 }
 
-// A filter that also notes, per side and count, the least reduced area of
-// every pocket it is shown.
+// Per side, at most `largest`, the largest area of a pocket a polygon losing
+// at most `limit` can use. One of c points on side j passes the filter by
+// prices only where its area is at most room + y(set) - others_j(I - c), so
+// at most room + top(c) - others_j(I - c), top(c) the c largest prices; and
+// the filter with no prices at all, only where it is at most
+// limit - others0_j(I - c), others0 by least areas. Counts whose least pocket
+// fails either filter hold no pocket of use.
+inline std::vector<std::int64_t> largest_of_use(const pocket_filter& priced, const count_minima& least, std::int64_t limit,
+                                                std::int64_t largest) {
+    const std::size_t m = priced.prices.sides, in = priced.prices.inner_count, width = in + 1;
+    const std::vector<std::int64_t> others0 = least_of_others(least.area, m, width);
+    const std::vector<std::int64_t> top = priced.prices.top_prices(first_inner(in));
+    std::vector<std::int64_t> of_use(m, 0);
+    for (std::size_t j = 0; j < m; ++j)
+        for (std::size_t c = 1; c < width; ++c) {
+            const std::int64_t rest = priced.others[j * width + in - c], rest0 = others0[j * width + in - c];
+            if (add_capped(least.reduced[j * width + c], rest) > priced.room || add_capped(least.area[j * width + c], rest0) > limit) continue;
+            const std::int64_t cap = std::min(priced.room + top[c] - rest, limit - rest0);
+            of_use[j] = std::max(of_use[j], std::min(cap, largest));
+        }
+    return of_use;
+}
+
+// A filter that also notes, per side and count, the least reduced area and
+// the least area of every pocket it is shown.
 struct noting_filter {
     pocket_filter filter;
-    std::vector<std::int64_t> least;
+    count_minima least;
 
     bool operator()(inner_set set, std::int64_t area) {
-        std::int64_t& l = least[filter.side * (filter.prices.inner_count + 1) + static_cast<std::size_t>(std::popcount(set))];
-        l = std::min(l, filter.prices.reduced(set, area));
+        least.note(filter.side * (filter.prices.inner_count + 1) + static_cast<std::size_t>(std::popcount(set)), filter.prices.reduced(set, area),
+                   area);
         return filter(set, area);
     }
 };
 
-// The least reduced area per count over every pocket on side a-b of doubled
-// area at most `limit`, built without keeping them (count 0: the side kept).
-inline std::vector<std::int64_t> least_reduced_per_count(const std::vector<point>& pts, const crossing_table& table,
-                                                         const std::vector<std::uint32_t>& inner, const empty_triangles& triangles,
-                                                         std::uint32_t a, std::uint32_t b, std::int64_t limit, const priced_bound& prices) {
-    std::vector<std::int64_t> least(inner.size() + 1, impossible);
-    least[0] = 0;
+// Side a-b's minima per count over every pocket of doubled area at most
+// `limit`, built without keeping them (count 0: the side kept).
+inline count_minima least_per_count(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
+                                    const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
+                                    const priced_bound& prices) {
+    count_minima least(inner.size() + 1);
+    least.note(0, 0, 0);
     auto note = [&](inner_set set, std::int64_t area, const auto&) {
-        std::int64_t& l = least[static_cast<std::size_t>(std::popcount(set))];
-        l = std::min(l, prices.reduced(set, area));
+        least.note(static_cast<std::size_t>(std::popcount(set)), prices.reduced(set, area), area);
         return true;
     };
     pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), note};

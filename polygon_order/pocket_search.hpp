@@ -243,62 +243,64 @@ struct side_lister {
     std::uint32_t to(std::size_t j) const { return on_boundary[(j + 1) % on_boundary.size()]; }
 
     // Side j's pockets up to `largest` that `keep` takes replace its list
-    // where they fit (`listed[j]`); else the list stays as it was.
+    // where they fit (`listed[j]`); else the list stays as it was. Those past
+    // `of_use`, where less, count as left out as of no use.
     template <class Keep>
-    void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed) const {
+    void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed,
+                 std::int64_t of_use = impossible) const {
         side_pockets fresh;
-        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), largest, keep, account, fresh);
+        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh);
+        if (of_use < largest) fresh.least_dropped = std::min(fresh.least_dropped, of_use + 1);
         if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
     }
 
-    std::vector<std::int64_t> least_reduced(std::size_t j, std::int64_t largest, const priced_bound& prices) const {
-        return least_reduced_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices);
+    count_minima least(std::size_t j, std::int64_t largest, const priced_bound& prices) const {
+        return least_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices);
     }
 };
 
 // A round's listing with prices: filtered by what the round before met; where
 // that keeps too many for the budget, the sides that did not fit are listed
 // again by the least the other sides can cost, which takes every other side's
-// least over all its pockets. The first of them needs none of its own, and
-// its listing notes it; the rest meet their pockets once more to learn it.
-// Once every side met all its pockets, the filter by what they met drops
-// more, and it is kept for the next round.
+// least over all its pockets, and only up to the largest area of use by that
+// (`largest_of_use`). The first of them needs none of its own, and its listing
+// notes it; the rest meet their pockets once more to learn it. Once every side
+// met all its pockets of use, the filter by what they met drops more, and it
+// is kept for the next round.
 inline void list_priced(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
                         listing_minima& met_before, std::vector<side_pockets>& sides, std::vector<char>& listed) {
     const std::size_t m = sides.size(), width = prices.inner_count + 1;
-    const std::vector<std::int64_t> before = least_before_listing(met_before, prices);
-    noting_filter filter{make_filter(prices, before, loss), std::vector<std::int64_t>(m * width, impossible)};
+    const count_minima before = least_before_listing(met_before, prices);
+    noting_filter filter{make_filter(prices, before.reduced, loss), count_minima(m * width)};
     for (std::size_t j = 0; j < m; ++j) filter.filter.side = j, lister.replace(j, largest, filter, sides, listed);
     std::vector<std::size_t> over;  // the sides that did not fit
     for (std::size_t j = 0; j < m; ++j)
         if (!listed[j]) over.push_back(j);
-    std::vector<std::int64_t>& least = filter.least;
-    auto learn = [&](std::size_t j, const std::vector<std::int64_t>& l, std::size_t from) {
-        std::copy(l.begin() + static_cast<std::ptrdiff_t>(from), l.begin() + static_cast<std::ptrdiff_t>(from + width),
-                  least.begin() + static_cast<std::ptrdiff_t>(j * width));
-    };
-    for (std::size_t k = 1; k < over.size(); ++k) learn(over[k], lister.least_reduced(over[k], largest, prices), 0);
-    for (std::size_t j = 0; j < m; ++j) least[j * width] = 0;  // the side kept
+    count_minima& least = filter.least;
+    for (std::size_t k = 1; k < over.size(); ++k) least.copy_side(over[k], lister.least(over[k], largest, prices), 0, width);
+    for (std::size_t j = 0; j < m; ++j) least.note(j * width, 0, 0);  // the side kept
+    std::vector<std::int64_t> met(m, largest);  // how far each side met its pockets
     if (!over.empty()) {
         const std::size_t first = over.front();
-        learn(first, before, first * width);  // until its listing notes it, what held before
-        least[first * width] = 0;
-        drop_of_no_use(make_filter(prices, least, loss), sides, lister.account);
+        least.copy_side(first, before, first, width);  // until its listing notes it, what held before
+        noting_filter again{make_filter(prices, least.reduced, loss), count_minima(m * width)};
+        drop_of_no_use(again.filter, sides, lister.account);
         sides[first].release(lister.account), sides[first] = side_alone();
-        noting_filter again{make_filter(prices, least, loss), std::vector<std::int64_t>(m * width, impossible)};
-        again.filter.side = first, lister.replace(first, largest, again, sides, listed);
-        if (listed[first]) learn(first, again.least, first * width);
-        else learn(first, lister.least_reduced(first, largest, prices), 0);
-        least[first * width] = 0;
+        met[first] = largest_of_use(again.filter, least, loss, largest)[first];
+        again.filter.side = first, lister.replace(first, largest, again, sides, listed, met[first]);
+        if (listed[first]) least.copy_side(first, again.least, first, width);
+        else least.copy_side(first, lister.least(first, met[first], prices), 0, width);
+        least.note(first * width, 0, 0);
     }
-    pocket_filter exact = make_filter(prices, least, loss);
+    pocket_filter exact = make_filter(prices, least.reduced, loss);
     drop_of_no_use(exact, sides, lister.account);
+    const std::vector<std::int64_t> of_use = largest_of_use(exact, least, loss, largest);
     for (std::size_t k = 1; k < over.size(); ++k) {
         const std::size_t j = over[k];
         sides[j].release(lister.account), sides[j] = side_alone();
-        exact.side = j, lister.replace(j, largest, exact, sides, listed);
+        met[j] = of_use[j], exact.side = j, lister.replace(j, largest, exact, sides, listed, met[j]);
     }
-    if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(least), prices.price, largest};
+    if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(least), prices.price, std::move(met)};
 }
 
 // The search over whole pockets on points renumbered so that the first
