@@ -100,6 +100,19 @@ inline bool circle_test_exact(const std::vector<point>& pts) {
     return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
 }
 
+// What lets a build pass by the growths of no use: a pocket's reduced area
+// (area less the prices of its points) is the sum over its triangles of the
+// triangle's area less its new corner's price, and whatever still grows on a
+// chain side u-v adds at least `growth[u * corners + v]` (at most 0). So every
+// pocket a state leads to has at least its reduced area plus the growth of
+// its open chain sides, and at least as many points; where that passes
+// `most[count]`, none is of use.
+struct growth_cut {
+    const std::int64_t* price = nullptr;  // per inner index
+    std::vector<std::int64_t> growth;      // per chain side
+    std::vector<std::int64_t> most;        // per count of points so far
+};
+
 // Builds every pocket on side a-b of doubled area at most `limit` from the
 // hull side outward, one triangle at a time. A pocket cut into triangles is a
 // tree of them rooted at the hull side: each further triangle stands on a side
@@ -126,6 +139,8 @@ struct pocket_builder {
     std::vector<std::uint32_t> open{};  // corners whose chain side is still to decide, the next to decide last
     std::vector<std::uint64_t> drawn = std::vector<std::uint64_t>(table.tabled() ? table.words : 0);  // the chain's sides
     std::vector<std::uint32_t> chain{};  // scratch: the chain of the pocket met
+    const growth_cut* cut = nullptr;     // where set, growths of no use are passed by
+    std::int64_t least_cut = impossible;  // the least area of a state passed by
 
     std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
 
@@ -165,12 +180,19 @@ struct pocket_builder {
         return convex && in_circle(pu, pv, pp, pw);
     }
 
-    void decide(inner_set set, std::int64_t area) {
+    // `floor`: with a cut, the reduced area so far plus the growth of the
+    // open chain sides; `count` the points so far.
+    void decide(inner_set set, std::int64_t area, std::uint32_t count, std::int64_t floor) {
         if (stopped) return;
+        if (cut != nullptr && floor > cut->most[count]) {
+            least_cut = std::min(least_cut, area);
+            return;
+        }
         if (open.empty()) return record(set, area);
         const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
+        const std::int64_t stays = cut != nullptr ? floor - growth(u, v) : 0;
         open.pop_back();
-        decide(set, area);  // the side stays
+        decide(set, area, count, stays);  // the side stays
         for (const empty_triangles::corner* t = triangles.begin(u, v); t != triangles.end(u, v); ++t) {
             const std::int64_t grown = area + t->area;
             if (grown > limit) break;
@@ -179,13 +201,16 @@ struct pocket_builder {
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
             next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
             open.push_back(w), open.push_back(u);
-            decide(set | inner_set{1} << w, grown);
+            const std::int64_t more = cut != nullptr ? stays + t->area - cut->price[w] + growth(u, w) + growth(w, v) : 0;
+            decide(set | inner_set{1} << w, grown, count + 1, more);
             open.pop_back(), open.pop_back();
             next[u] = v, opposite[u] = was;
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
         }
         open.push_back(u);
     }
+
+    std::int64_t growth(std::uint32_t u, std::uint32_t v) const { return cut->growth[std::size_t{u} * triangles.corners + v]; }
 
     // The sink asks for the chain (points strictly between the side's ends)
     // only for the pockets it keeps: most are looked at and passed by.
@@ -204,7 +229,7 @@ struct pocket_builder {
         next[in] = in + 1;
         if (table.tabled()) toggle(in, in + 1);
         open.push_back(in);
-        decide(0, 0);
+        decide(0, 0, 0, cut != nullptr ? growth(in, in + 1) : 0);
     }
 };
 

@@ -139,6 +139,36 @@ inline std::vector<std::int64_t> largest_of_use(const pocket_filter& priced, con
     return of_use;
 }
 
+// The cut that passes by, on side j, the growths whose pockets
+// the filter drops one and all. Growth on a chain side is bounded by trees of
+// the side's empty triangles, each counted at its area less its new corner's
+// price, with points repeated and crossings allowed: over every depth up to I
+// (a pocket has at most I triangles), so no real growth adds less. A pocket
+// of c points or more passes the filter only where its reduced area is at
+// most room - others_j(I - c') for some c' >= c.
+inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+    const std::uint32_t k = t.corners, in = filter.prices.inner_count;
+    growth_cut cut{filter.prices.price.data(), std::vector<std::int64_t>(std::size_t{k} * k, 0), std::vector<std::int64_t>(in + 1)};
+    std::vector<std::int64_t> deeper(cut.growth.size());
+    for (std::uint32_t depth = 0; depth < in; ++depth) {
+        for (std::uint32_t u = 0; u < k; ++u)
+            for (std::uint32_t v = 0; v < k; ++v) {
+                std::int64_t least = 0;
+                for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c)
+                    least = std::min(least, c->area - cut.price[c->w] + cut.growth[u * k + c->w] + cut.growth[c->w * k + v]);
+                deeper[u * k + v] = least;
+            }
+        if (deeper == cut.growth) break;
+        cut.growth.swap(deeper);
+    }
+    std::int64_t rest = impossible;  // the least others_j(I - c') over c' >= c
+    for (std::uint32_t c = in + 1; c-- > 0;) {
+        rest = std::min(rest, filter.others[j * (in + 1) + in - c]);
+        cut.most[c] = rest >= impossible ? -impossible : filter.room - rest;
+    }
+    return cut;
+}
+
 // A filter that also notes, per side and count, the least reduced area and
 // the least area of every pocket it is shown.
 struct noting_filter {
@@ -156,7 +186,7 @@ struct noting_filter {
 // `limit`, built without keeping them (count 0: the side kept).
 inline count_minima least_per_count(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                                     const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
-                                    const priced_bound& prices) {
+                                    const priced_bound& prices, const growth_cut* cut = nullptr) {
     count_minima least(inner.size() + 1);
     least.note(0, 0, 0);
     auto note = [&](inner_set set, std::int64_t area, const auto&) {
@@ -164,6 +194,7 @@ inline count_minima least_per_count(const std::vector<point>& pts, const crossin
         return true;
     };
     pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), note};
+    builder.cut = cut;
     builder.run();
     return least;
 }

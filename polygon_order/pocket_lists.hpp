@@ -70,7 +70,7 @@ struct keep_every_pocket {
 template <class Keep>
 bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                   const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, Keep& keep,
-                  memory_account& account, side_pockets& found) {
+                  memory_account& account, side_pockets& found, const growth_cut* cut = nullptr) {
     found = {};
     found.pockets.push_back({});
     auto store = [&](inner_set set, std::int64_t area, const auto& chain_of) {
@@ -87,7 +87,9 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
         return true;
     };
     pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), store};
+    builder.cut = cut;
     builder.run();
+    found.least_dropped = std::min(found.least_dropped, builder.least_cut);
     if (builder.stopped) {
         found.release(account);
         return false;

@@ -247,15 +247,15 @@ struct side_lister {
     // `of_use`, where less, count as left out as of no use.
     template <class Keep>
     void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed,
-                 std::int64_t of_use = impossible) const {
+                 std::int64_t of_use = impossible, const growth_cut* cut = nullptr) const {
         side_pockets fresh;
-        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh);
+        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh, cut);
         if (of_use < largest) fresh.least_dropped = std::min(fresh.least_dropped, of_use + 1);
         if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
     }
 
-    count_minima least(std::size_t j, std::int64_t largest, const priced_bound& prices) const {
-        return least_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices);
+    count_minima least(std::size_t j, std::int64_t largest, const priced_bound& prices, const growth_cut* cut) const {
+        return least_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices, cut);
     }
 };
 
@@ -272,12 +272,23 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     const std::size_t m = sides.size(), width = prices.inner_count + 1;
     const count_minima before = least_before_listing(met_before, prices);
     noting_filter filter{make_filter(prices, before.reduced, loss), count_minima(m * width)};
-    for (std::size_t j = 0; j < m; ++j) filter.filter.side = j, lister.replace(j, largest, filter, sides, listed);
+    // That filter holds for every polygon within the loss, so pockets it drops
+    // are of no use in any round; filters by what this round met hold within
+    // it, so their cuts build only the last round's lists.
+    auto cut_by = [&](const pocket_filter& f, std::size_t j) { return make_cut(f, j, lister.triangles[j]); };
+    const pocket_filter& lasting = filter.filter;
+    for (std::size_t j = 0; j < m; ++j) {
+        const growth_cut cut = cut_by(lasting, j);
+        filter.filter.side = j, lister.replace(j, largest, filter, sides, listed, impossible, &cut);
+    }
     std::vector<std::size_t> over;  // the sides that did not fit
     for (std::size_t j = 0; j < m; ++j)
         if (!listed[j]) over.push_back(j);
     count_minima& least = filter.least;
-    for (std::size_t k = 1; k < over.size(); ++k) least.copy_side(over[k], lister.least(over[k], largest, prices), 0, width);
+    for (std::size_t k = 1; k < over.size(); ++k) {
+        const growth_cut cut = cut_by(lasting, over[k]);
+        least.copy_side(over[k], lister.least(over[k], largest, prices, &cut), 0, width);
+    }
     for (std::size_t j = 0; j < m; ++j) least.note(j * width, 0, 0);  // the side kept
     std::vector<std::int64_t> met(m, largest);  // how far each side met its pockets
     if (!over.empty()) {
@@ -287,9 +298,10 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
         drop_of_no_use(again.filter, sides, lister.account);
         sides[first].release(lister.account), sides[first] = side_alone();
         met[first] = largest_of_use(again.filter, least, loss, largest)[first];
-        again.filter.side = first, lister.replace(first, largest, again, sides, listed, met[first]);
+        const growth_cut cut = cut_by(largest >= loss ? again.filter : lasting, first);
+        again.filter.side = first, lister.replace(first, largest, again, sides, listed, met[first], &cut);
         if (listed[first]) least.copy_side(first, again.least, first, width);
-        else least.copy_side(first, lister.least(first, met[first], prices), 0, width);
+        else least.copy_side(first, lister.least(first, met[first], prices, &cut), 0, width);
         least.note(first * width, 0, 0);
     }
     pocket_filter exact = make_filter(prices, least.reduced, loss);
@@ -298,7 +310,8 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     for (std::size_t k = 1; k < over.size(); ++k) {
         const std::size_t j = over[k];
         sides[j].release(lister.account), sides[j] = side_alone();
-        met[j] = of_use[j], exact.side = j, lister.replace(j, largest, exact, sides, listed, met[j]);
+        const growth_cut cut = cut_by(largest >= loss ? exact : lasting, j);
+        met[j] = of_use[j], exact.side = j, lister.replace(j, largest, exact, sides, listed, met[j], &cut);
     }
     if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(least), prices.price, std::move(met)};
 }
