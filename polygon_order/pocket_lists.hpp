@@ -64,23 +64,29 @@ struct keep_every_pocket {
 
 // The pockets on side a-b of doubled area at most `limit` that `keep` takes
 // (given set and area, every pocket met), each once, smallest area first; false, with nothing
-// kept, when they would pass what the account has left. Copies (a pocket met
-// cut in more than one way) are dropped in place, their chain points left
-// unused.
+// kept, when they would pass what the account has left, where the build
+// stops unless `keep` is to be shown every pocket all the same. Copies (a
+// pocket met cut in more than one way) are dropped in place, their chain
+// points left unused.
 template <class Keep>
 bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                   const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, Keep& keep,
-                  memory_account& account, side_pockets& found, const growth_cut* cut = nullptr) {
+                  memory_account& account, side_pockets& found, const growth_cut* cut = nullptr, bool shows_all = false) {
     found = {};
     found.pockets.push_back({});
+    bool full = false;  // past the budget: with `shows_all`, `keep` is still shown every pocket
     auto store = [&](inner_set set, std::int64_t area, const auto& chain_of) {
         if (!keep(set, area)) {
             found.least_dropped = std::min(found.least_dropped, area);
             return true;
         }
+        if (full) return true;
         const std::vector<std::uint32_t>& chain = chain_of();
         const std::uint64_t more = growth_charge * list_bytes(1, chain.size());
-        if (!account.take_list(more)) return false;
+        if (!account.take_list(more)) {
+            if (shows_all) found.release(account), full = true;
+            return shows_all;
+        }
         found.bytes += more;
         found.pockets.push_back({area, set, static_cast<std::uint32_t>(found.chain_points.size()), static_cast<std::uint32_t>(chain.size())});
         found.chain_points.insert(found.chain_points.end(), chain.begin(), chain.end());
@@ -90,7 +96,7 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
     builder.cut = cut;
     builder.run();
     found.least_dropped = std::min(found.least_dropped, builder.least_cut);
-    if (builder.stopped) {
+    if (builder.stopped || full) {
         found.release(account);
         return false;
     }

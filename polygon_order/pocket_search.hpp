@@ -247,9 +247,9 @@ struct side_lister {
     // `of_use`, where less, count as left out as of no use.
     template <class Keep>
     void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed,
-                 std::int64_t of_use = impossible, const growth_cut* cut = nullptr) const {
+                 std::int64_t of_use = impossible, const growth_cut* cut = nullptr, bool shows_all = false) const {
         side_pockets fresh;
-        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh, cut);
+        listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh, cut, shows_all);
         if (of_use < largest) fresh.least_dropped = std::min(fresh.least_dropped, of_use + 1);
         if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
     }
@@ -258,6 +258,33 @@ struct side_lister {
         return least_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices, cut);
     }
 };
+
+// The last round's listing needs its filters to hold within it only, so each
+// side is filtered by what the sides listed before it met, the sides that
+// kept the fewest pockets in the round before first: the costly sides come
+// last, filtered by the least of every other. A side past the budget still
+// meets all its pockets, so its minima, noted into `least` as every side's,
+// hold for the sides after it; `met` is how far each side was met.
+constexpr std::size_t progressive_sides = 64;  // making a filter per side takes m I^2 steps
+
+inline void list_last_round(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
+                            const count_minima& before, count_minima& least, std::vector<std::int64_t>& met,
+                            std::vector<side_pockets>& sides, std::vector<char>& listed) {
+    const std::size_t m = sides.size(), width = prices.inner_count + 1;
+    std::vector<std::size_t> order(m);
+    for (std::size_t j = 0; j < m; ++j) order[j] = j;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return sides[x].pockets.size() < sides[y].pockets.size(); });
+    count_minima now = before;  // each side's, as met once it is listed
+    for (const std::size_t j : order) {
+        noting_filter step{make_filter(prices, now.reduced, loss), std::move(least)};
+        step.filter.side = j;
+        met[j] = largest_of_use(step.filter, now, loss, largest)[j];
+        const growth_cut cut = make_cut(step.filter, j, lister.triangles[j]);
+        lister.replace(j, largest, step, sides, listed, met[j], &cut, true);
+        least = std::move(step.least);
+        now.copy_side(j, least, j, width), now.note(j * width, 0, 0);
+    }
+}
 
 // A round's listing with prices: filtered by what the round before met; where
 // that keeps too many for the budget, the sides that did not fit are listed
@@ -277,21 +304,26 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     // it, so their cuts build only the last round's lists.
     auto cut_by = [&](const pocket_filter& f, std::size_t j) { return make_cut(f, j, lister.triangles[j]); };
     const pocket_filter& lasting = filter.filter;
-    for (std::size_t j = 0; j < m; ++j) {
-        const growth_cut cut = cut_by(lasting, j);
-        filter.filter.side = j, lister.replace(j, largest, filter, sides, listed, impossible, &cut);
+    std::vector<std::int64_t> met(m, largest);  // how far each side met its pockets
+    const bool noted = largest >= loss && m <= progressive_sides;  // each side's minima over all its pockets met
+    if (noted) {
+        list_last_round(lister, largest, loss, prices, before, filter.least, met, sides, listed);
+    } else {
+        for (std::size_t j = 0; j < m; ++j) {
+            const growth_cut cut = cut_by(lasting, j);
+            filter.filter.side = j, lister.replace(j, largest, filter, sides, listed, impossible, &cut);
+        }
     }
     std::vector<std::size_t> over;  // the sides that did not fit
     for (std::size_t j = 0; j < m; ++j)
         if (!listed[j]) over.push_back(j);
     count_minima& least = filter.least;
-    for (std::size_t k = 1; k < over.size(); ++k) {
+    for (std::size_t k = 1; k < over.size() && !noted; ++k) {
         const growth_cut cut = cut_by(lasting, over[k]);
         least.copy_side(over[k], lister.least(over[k], largest, prices, &cut), 0, width);
     }
     for (std::size_t j = 0; j < m; ++j) least.note(j * width, 0, 0);  // the side kept
-    std::vector<std::int64_t> met(m, largest);  // how far each side met its pockets
-    if (!over.empty()) {
+    if (!over.empty() && !noted) {
         const std::size_t first = over.front();
         least.copy_side(first, before, first, width);  // until its listing notes it, what held before
         noting_filter again{make_filter(prices, least.reduced, loss), count_minima(m * width)};
@@ -307,7 +339,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     pocket_filter exact = make_filter(prices, least.reduced, loss);
     drop_of_no_use(exact, sides, lister.account);
     const std::vector<std::int64_t> of_use = largest_of_use(exact, least, loss, largest);
-    for (std::size_t k = 1; k < over.size(); ++k) {
+    for (std::size_t k = noted ? 0 : 1; k < over.size(); ++k) {
         const std::size_t j = over[k];
         sides[j].release(lister.account), sides[j] = side_alone();
         const growth_cut cut = cut_by(largest >= loss ? exact : lasting, j);
