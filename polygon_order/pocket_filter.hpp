@@ -149,6 +149,11 @@ inline std::vector<std::int64_t> largest_of_use(const pocket_filter& priced, con
 inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
     const std::uint32_t k = t.corners, in = filter.prices.inner_count;
     growth_cut cut{filter.prices.price.data(), std::vector<std::int64_t>(std::size_t{k} * k, 0), std::vector<std::int64_t>(in + 1)};
+    // A growth brings each point once, so it adds no less than minus the sum
+    // of the positive prices; held there, the trees (up to 2^I triangles at
+    // depth I) also stay within 64 bits.
+    std::int64_t gain = 0;
+    for (const std::int64_t p : filter.prices.price) gain += std::max<std::int64_t>(p, 0);
     std::vector<std::int64_t> deeper(cut.growth.size());
     for (std::uint32_t depth = 0; depth < in; ++depth) {
         for (std::uint32_t u = 0; u < k; ++u)
@@ -156,7 +161,7 @@ inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const emp
                 std::int64_t least = 0;
                 for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c)
                     least = std::min(least, c->area - cut.price[c->w] + cut.growth[u * k + c->w] + cut.growth[c->w * k + v]);
-                deeper[u * k + v] = least;
+                deeper[u * k + v] = std::max(least, -gain);
             }
         if (deeper == cut.growth) break;
         cut.growth.swap(deeper);

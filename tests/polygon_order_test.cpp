@@ -1087,6 +1087,27 @@ TEST(areamax, past_32_inner_points_listed_and_built_as_met_agree) {
                     {harness::program_side("areamax"), harness::program_side("areamax-priced-in-small-memory")}, order_problems);
 }
 
+// 31 inner points in clusters about 10^6 across: prices reach 10^10, and
+// trees of empty triangles at those prices, up to 2^30 of them deep, pass 64
+// bits unless the bound on what a side can still grow is held (the
+// sanitizer build sees any wrap); with it wrapped the search also lost the
+// polygon that ends the third round, and took 12 s in place of 0.3 s.
+TEST(areamax, thirty_inner_points_in_clusters_within_64_bits) {
+    const std::string clusters =
+        "35\n"
+        "1012651 44927\n-525043 -1010422\n-1007786 434017\n-976768 440701\n-33790 -284378\n-1005742 479648\n"
+        "-436840 -987287\n205289 732711\n-359061 50714\n-985242 476267\n420668 138105\n-648711 -873251\n"
+        "191100 808627\n-87433 -372298\n-437780 -980871\n-1010198 498159\n-992098 440585\n413740 179586\n"
+        "-368228 127956\n211115 719739\n-1004456 491595\n-441181 -947428\n-89754 -296566\n139281 758945\n"
+        "-509230 -983037\n424417 187000\n-1007942 502729\n488359 105659\n-432848 46216\n1015476 -19943\n"
+        "165381 732976\n-460575 -963474\n-45155 -307058\n-448979 138423\n137575 790272\n";
+    const harness::result a = harness::run("areamax", clusters), b = harness::run("areamax-priced-bound", clusters);
+    EXPECT_EQ(a.exit_code, 0) << a.err;
+    EXPECT_EQ(b.exit_code, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(order_problems(clusters, {a.out}), "");
+}
+
 // The checks of the test itself see a wrong answer.
 TEST(areamax, own_answer_checks_see_faults) {
     const std::string square = "4\n0 0\n1 0\n1 1\n0 1\n";
