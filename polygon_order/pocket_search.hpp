@@ -290,9 +290,12 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
 // quickly built one's, `known_loss`, or none). A polygon with a pocket past
 // the largest listed loses more than that largest, so once the best polygon
 // met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area. With prices, a
-// round keeps only the pockets a polygon within the best loss known can use
-// (`pocket_filter`), and searches within limits raised from its root bound.
+// loss was met, and the order is the smallest of that area. Each round
+// searches within limits raised from its root bound, so that a good polygon
+// cuts the search early (on long hulls the known loss can be twice the
+// least, and a search within it meets a vast number of pocket combinations).
+// With prices, a round keeps only the pockets a polygon within the best loss
+// known can use (`pocket_filter`).
 // A side whose list would pass the memory budget keeps the list of the last
 // round that fit (or none); then every pocket a side's list lacks is built
 // as the search meets that side, and the round, within the best loss known,
@@ -322,6 +325,17 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
         return s.found.area >= 0;
     };
+    // Searches within the round's largest area (or, past the budget, the
+    // loss) are whole and conclude when they meet a polygon; past it they
+    // only look for a better polygon, within a node budget.
+    auto search_raised = [&](const auto& rest, std::int64_t root, std::int64_t whole) {
+        for (std::int64_t limit = raised_limit(root, root, loss);;) {
+            if (limit <= whole ? search(rest, limit) : search(rest, limit, incumbent_nodes)) return;
+            if (limit >= loss) return;
+            const std::int64_t next = raised_limit(root, limit, loss);
+            limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
+        }
+    };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
     for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
@@ -343,24 +357,16 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             beyond[j] = std::min(!listed[j] ? side.pockets.back().area + 1 : largest < loss ? largest + 1 : impossible, side.least_dropped);
             while (side.pockets.back().area >= beyond[j]) side.pockets.pop_back();
         }
+        const std::int64_t whole = fit ? largest : loss;
         if (bound == side_bound::sums) {
-            search(least_pocket_sums(sides, beyond, h.runs, inner_count, loss), loss);
+            const pocket_sums sums = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);
+            search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole);
         } else {
             prices.beyond = beyond;
             find_prices(sides, prices, loss, boundary.doubled_area);
             keep_least_pockets(sides, prices);
             std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
-            const std::int64_t root = prices.value(0, all_inner, kept::two_neighbours);
-            // Searches within the round's largest area (or, past the budget,
-            // the loss) are whole and conclude when they meet a polygon; past
-            // it they only look for a better polygon, within a node budget.
-            const std::int64_t whole = fit ? largest : loss;
-            for (std::int64_t limit = raised_limit(root, root, loss);;) {
-                if (limit <= whole ? search(prices, limit) : search(prices, limit, incumbent_nodes)) break;
-                if (limit >= loss) break;
-                const std::int64_t next = raised_limit(root, limit, loss);
-                limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
-            }
+            search_raised(prices, prices.value(0, all_inner, kept::two_neighbours), whole);
         }
         if (!fit || loss <= largest) {
             for (side_pockets& side : sides) side.release(account);
