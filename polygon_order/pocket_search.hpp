@@ -61,8 +61,16 @@ struct pocket_search {
     std::int64_t hull_area;
     std::int64_t limit;
     std::uint64_t nodes_left = std::numeric_limits<std::uint64_t>::max();  // the search stops when none are left
-    std::vector<std::uint32_t> path{0};
+    std::vector<std::uint32_t> path{0};  // but the runs of kept sides the search passed in one step
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
+    // A run of kept sides passed in one step: its end is `path[at]`, and the
+    // `count` boundary points from position `first` on come before it.
+    struct passed_run {
+        std::size_t at;
+        std::size_t first, count;
+    };
+    std::vector<passed_run> passed{};
+    std::vector<std::uint32_t> whole{};  // scratch: the path with every point
     best_cycle found{};
 
     // Draws the side from the path's end to v unless it crosses a chain side.
@@ -89,12 +97,23 @@ struct pocket_search {
         const std::uint32_t end = on_boundary[(j + 1) % m];
         const bool tested = length > 0 || shares_line[j];
         if (drawn == length && (tested ? draw(end) : (path.push_back(end), true))) {
-            if (j + 1 < m) place(j + 1, after, spent + area, k_next);
+            const std::size_t taker = next_taker(j + 1, after, limit - spent - area);
+            const bool passes = taker > j + 1;  // keeps sides j + 1 .. taker - 1
+            if (passes) passed.push_back({path.size(), j + 2, taker - j - 2}), path.push_back(on_boundary[taker % m]);
+            if (taker < m) place(taker, after, spent + area, passes ? kept::two_neighbours : k_next);
             else close();
+            if (passes) passed.pop_back(), path.pop_back();
             if (tested) chain_sides.pop_back();
             path.pop_back();
         }
         for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
+    }
+
+    // The first side from j on where the search may take a pocket, where
+    // the bound tells: the sides before it are kept.
+    std::size_t next_taker(std::size_t j, inner_set left, std::int64_t room) const {
+        if constexpr (requires { rest.next_taker(j, left, room); }) return rest.next_taker(j, left, room);
+        else return j;
     }
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
@@ -120,12 +139,18 @@ struct pocket_search {
 
     // The path has come back to point 0, which ends it.
     void close() {
-        path.pop_back();
+        whole.clear();
+        for (std::size_t i = 0, r = 0; i + 1 < path.size(); ++i) {
+            for (; r < passed.size() && passed[r].at == i; ++r)
+                for (std::size_t k = 0; k < passed[r].count; ++k) whole.push_back(on_boundary[passed[r].first + k]);
+            whole.push_back(path[i]);
+        }
+        if (!passed.empty() && passed.back().at + 1 == path.size())  // the run that ends at point 0
+            for (std::size_t k = 0; k < passed.back().count; ++k) whole.push_back(on_boundary[passed.back().first + k]);
         std::int64_t sum = 0;
-        for (std::size_t i = 0; i < path.size(); ++i) sum += term(pts[path[i]], pts[path[i + 1 < path.size() ? i + 1 : 0]]);
-        found.offer(path, number, sum);
+        for (std::size_t i = 0; i < whole.size(); ++i) sum += term(pts[whole[i]], pts[whole[i + 1 < whole.size() ? i + 1 : 0]]);
+        found.offer(whole, number, sum);
         limit = std::min(limit, hull_area - found.area);
-        path.push_back(0);
     }
 };
 
@@ -338,6 +363,7 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
+    pocket_sums sums{0, h.runs, {}, {}, {}, {}, {}};  // with the sums: refilled each round
     for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
         std::vector<char> listed(m);
         if (bound == side_bound::prices) {
@@ -359,7 +385,7 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         }
         const std::int64_t whole = fit ? largest : loss;
         if (bound == side_bound::sums) {
-            const pocket_sums sums = least_pocket_sums(sides, beyond, h.runs, inner_count, loss);
+            least_pocket_sums(sides, beyond, h.shares_line, inner_count, loss, sums);
             search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole);
         } else {
             prices.beyond = beyond;
