@@ -111,9 +111,11 @@ struct pocket_search {
 
     // The first side from j on where the search may take a pocket, where
     // the bound tells: the sides before it are kept.
-    std::size_t next_taker(std::size_t j, inner_set left, std::int64_t room) const {
+    std::size_t next_taker(std::size_t j, [[maybe_unused]] inner_set left, [[maybe_unused]] std::int64_t room) const {
+#ifndef AREAMAX_WITHOUT_SKIP
         if constexpr (requires { rest.next_taker(j, left, room); }) return rest.next_taker(j, left, room);
-        else return j;
+#endif
+        return j;
     }
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
