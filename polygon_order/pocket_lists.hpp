@@ -5,8 +5,9 @@
 // whole pockets: it never builds the same pocket again for each way the
 // earlier sides were filled, and its bound is the least sum of real pockets.
 // Cost: the sums take 8 (m + 4 + 2 s) 2^I bytes (I inner points, m hull
-// sides, s of them in runs of three or more on one line) and up to
-// I 2^I steps per side past the subset folds; a listed pocket takes 24 bytes
+// sides, s of them in runs of three or more on one line), and 10 m 2^I more
+// for passing sides that take nothing; up to I 2^I steps per side past the
+// subset folds; a listed pocket takes 24 bytes
 // and 4 per chain point, three times that while its list grows; limit: the
 // memory budget.
 #pragma once
@@ -15,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "budget.hpp"
@@ -165,11 +167,15 @@ inline kept after_side(const side_runs& runs, std::size_t j, kept k, bool kept_s
 }
 
 // Bytes `least_pocket_sums` takes for m sides, I inner points and s sides in
-// runs of three or more on one line: 8 per side and set for the sums, 12 for
+// runs of three or more on one line: 8 per side and set for the sums, 10 for
 // the skip over sides that take nothing.
 inline std::uint64_t pocket_sums_bytes(std::uint64_t sides, std::uint64_t inner_count, std::uint64_t run_sides) {
-    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count) + sides * (std::uint64_t{12} << inner_count);
+    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count) + sides * (std::uint64_t{10} << inner_count);
 }
+
+// The skip names sides in 16 bits: the sums serve up to this many sides.
+using side_number = std::uint16_t;
+constexpr std::uint64_t most_summed_sides = std::numeric_limits<side_number>::max();
 
 // Marks a side the skip never passes: it shares a line with a neighbour, where
 // keeping it is tested for crossings, or it is side 0.
@@ -193,7 +199,7 @@ struct pocket_sums {
     // with a pocket on side j (`skip_stop` where the skip stops anyway), and
     // the next side after j where that is less (m for none).
     std::vector<std::int64_t> taking;
-    std::vector<std::uint32_t> lower;
+    std::vector<side_number> lower;
 
     std::int64_t at(std::size_t j, std::uint32_t set, kept k) const {
         if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
@@ -274,10 +280,10 @@ struct side_fold {
 constexpr std::size_t linked_together = 8;
 
 inline void link_lower(pocket_sums& r, std::size_t m) {
-    r.lower.assign(m * r.sets, static_cast<std::uint32_t>(m));
+    r.lower.assign(m * r.sets, static_cast<side_number>(m));
     struct entry {
         std::int64_t taking;
-        std::uint32_t side;
+        side_number side;
     };
     std::vector<std::vector<entry>> stacks(linked_together);
     for (std::size_t first = 0; first < r.sets; first += linked_together) {
@@ -289,13 +295,12 @@ inline void link_lower(pocket_sums& r, std::size_t m) {
                 const std::int64_t v = r.taking[j * r.sets + first + i];
                 while (!stack.empty() && stack.back().taking >= v) stack.pop_back();
                 if (!stack.empty()) r.lower[j * r.sets + first + i] = stack.back().side;
-                stack.push_back({v, static_cast<std::uint32_t>(j)});
+                stack.push_back({v, static_cast<side_number>(j)});
             }
     }
 }
 
-// Into `r` (made for the same runs), whose tables are reused: rounds fill
-// tables of one size.
+// Into `r`, made for the same runs.
 inline void least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
                               const std::vector<char>& shares_line, std::uint32_t inner_count, std::int64_t limit, pocket_sums& r) {
     const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();

@@ -1,12 +1,14 @@
 // The search over whole pockets, one per hull side, for distinct points with
 // 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
-// them) or by prices on the points. Cost: exponential in the pockets
-// combined; the sums take 8 (m + 3) 2^I bytes for I inner points and m hull
-// sides, the prices 16 (I + 1) m kept pockets, the lists what the memory
-// budget leaves; listing is exponential too: each round builds every pocket
-// up to its area, and with prices, where the kept ones pass the budget, those
-// sides twice (once to learn what they can cost, once to keep those of use).
+// them) or by prices on the points; with the sums, a run of sides that can
+// take no pocket within the limit is passed in one step. Cost: exponential in
+// the pockets combined; the sums take about 18 m 2^I bytes for I inner points
+// and m hull sides, the prices 16 (I + 1) m kept pockets, the lists what the
+// memory budget leaves; listing is exponential too: each round builds every
+// pocket up to its area, and with prices, where the kept ones pass the
+// budget, those sides twice (once to learn what they can cost, once to keep
+// those of use).
 // Slowest where many inner points lie close to one hull side (every subset of
 // them makes a small pocket there).
 #pragma once
@@ -235,7 +237,7 @@ inline side_bound pocket_search_fits(const hull_sides& h, memory_account& accoun
     const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
     if (inner < 2 || inner >= 64) return side_bound::not_searched;
     if (!account.take(sides * empty_triangles_bytes(inner))) return side_bound::not_searched;
-    if (inner <= largest_summed && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
+    if (inner <= largest_summed && sides <= most_summed_sides && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
     return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
 }
 
@@ -365,7 +367,6 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
-    pocket_sums sums{0, h.runs, {}, {}, {}, {}, {}};  // with the sums: refilled each round
     for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
         std::vector<char> listed(m);
         if (bound == side_bound::prices) {
@@ -387,6 +388,9 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         }
         const std::int64_t whole = fit ? largest : loss;
         if (bound == side_bound::sums) {
+            // Made anew each round, so that the next round lists its pockets
+            // without them.
+            pocket_sums sums{0, h.runs, {}, {}, {}, {}, {}};
             least_pocket_sums(sides, beyond, h.shares_line, inner_count, loss, sums);
             search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole);
         } else {
