@@ -31,7 +31,7 @@
 // with 22 on a cap over its bottom side 10 s, peaks up to 1.2 GiB). Long
 // hulls with 12 inside, on a circle of radius 10^6 (seed 1 of each shape
 // inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
-// 0.29-0.35 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
+// 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
 // 0.33-1.26 s and up to 254 MiB (its pockets are listed by the million); 500
 // points 0.11-0.16 s, 2000 0.54-1.65 s, 4000 1.05-1.99 s and up to 334 MiB.
 // Hard: hull points so close that rounding leaves many just inside (29 of
