@@ -28,9 +28,14 @@
 // circle of radius 10^7 0.26 s, 4096 distinct on one line at once. Hard: many
 // inner points near one hull side, where every subset of them makes a small
 // pocket there (a triangle with 22 uniform inner points 2.9-59 s on five seeds,
-// with 22 on a cap over its bottom side 10 s, peaks up to 1.2 GiB), and long
-// hulls with inner points close to them (1020 on a circle with 12 inside: 27
-// s).
+// with 22 on a cap over its bottom side 10 s, peaks up to 1.2 GiB). Long
+// hulls with 12 inside, on a circle of radius 10^6 (seed 1 of each shape
+// inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
+// 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
+// 0.33-1.26 s and up to 254 MiB (its pockets are listed by the million); 500
+// points 0.11-0.16 s, 2000 0.54-1.65 s, 4000 1.05-1.99 s and up to 334 MiB.
+// Hard: hull points so close that rounding leaves many just inside (29 of
+// 760 at random angles: over 60 s).
 #include <algorithm>
 #include <cstdint>
 #include <limits>

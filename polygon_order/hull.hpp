@@ -1,8 +1,8 @@
 // The hull of distinct points as the searches along it need it: the boundary
 // points in anticlockwise order, the least pocket per side and a quickly
 // built simple polygon. Cost: n log n and n steps per hull corner for the
-// boundary, m n^2 for the least pockets, about n^2 per point put into the
-// quick polygon in each pass.
+// boundary, m n^2 for the least pockets, n log n per point put into the
+// quick polygon in each pass, and n more per place tried for crossings.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "crossing.hpp"
@@ -113,22 +114,42 @@ inline std::int64_t cycle_area(const std::vector<point>& pts, const std::vector<
     return sum < 0 ? -sum : sum;
 }
 
-// Puts point p into `cycle` where it keeps the polygon simple at the least loss
-// of area; false when no place does.
-inline bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint32_t>& cycle, std::uint32_t p) {
-    std::int64_t best = -1;
-    std::size_t best_at = 0;
-    for (std::size_t k = 0; k < cycle.size(); ++k) {
-        cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1, p);
-        if (!side_crosses(pts, cycle, k) && !side_crosses(pts, cycle, k + 1)) {
-            const std::int64_t area = cycle_area(pts, cycle);
-            if (area > best) best = area, best_at = k;
-        }
-        cycle.erase(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+// Whether the sides a-p and p-b that put point p in after position k of
+// `cycle` (a and b its points k and k + 1) cross a side that would not be
+// their neighbour: `side_crosses` of both, on the cycle as it is.
+inline bool insertion_crosses(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle, std::size_t k, std::uint32_t p) {
+    const std::size_t n = cycle.size(), before = (k + n - 1) % n, after = (k + 1) % n;
+    const point &a = pts[cycle[k]], &b = pts[cycle[after]], &q = pts[p];
+    for (std::size_t j = 0; j < n; ++j) {
+        const point &c = pts[cycle[j]], &d = pts[cycle[(j + 1) % n]];
+        if (j != before && j != k && inter(a, q, c, d)) return true;
+        if (j != k && j != after && inter(q, b, c, d)) return true;
     }
-    if (best < 0) return false;
-    cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(best_at) + 1, p);
-    return true;
+    return false;
+}
+
+// Puts point p into `cycle` where it keeps the polygon simple at the least loss
+// of area (the first such place where several lose as little); false when no
+// place does. The area with p put in after position k is the cycle's sum less
+// the term of the side it replaces plus those of its two new sides, exact in
+// 128 bits; places are tried for crossings from the largest area down.
+inline bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint32_t>& cycle, std::uint32_t p) {
+    const std::size_t n = cycle.size();
+    wide_int sum = 0;
+    for (std::size_t k = 0; k < n; ++k) sum += term(pts[cycle[k]], pts[cycle[(k + 1) % n]]);
+    std::vector<std::pair<std::int64_t, std::size_t>> places(n);  // area, then k
+    for (std::size_t k = 0; k < n; ++k) {
+        const point &a = pts[cycle[k]], &b = pts[cycle[(k + 1) % n]], &q = pts[p];
+        const wide_int s = sum - term(a, b) + term(a, q) + term(q, b);
+        places[k] = {static_cast<std::int64_t>(s < 0 ? -s : s), k};
+    }
+    std::sort(places.begin(), places.end(), [](const auto& x, const auto& y) { return x.first > y.first || (x.first == y.first && x.second < y.second); });
+    for (const auto& [area, k] : places)
+        if (!insertion_crosses(pts, cycle, k, p)) {
+            cycle.insert(cycle.begin() + static_cast<std::ptrdiff_t>(k) + 1, p);
+            return true;
+        }
+    return false;
 }
 
 // The doubled area of some qualifying order, found quickly: the hull corners,

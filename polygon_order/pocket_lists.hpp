@@ -5,8 +5,9 @@
 // whole pockets: it never builds the same pocket again for each way the
 // earlier sides were filled, and its bound is the least sum of real pockets.
 // Cost: the sums take 8 (m + 4 + 2 s) 2^I bytes (I inner points, m hull
-// sides, s of them in runs of three or more on one line) and up to
-// I 2^I steps per side past the subset folds; a listed pocket takes 24 bytes
+// sides, s of them in runs of three or more on one line), and 10 m 2^I more
+// for passing sides that take nothing; up to I 2^I steps per side past the
+// subset folds; a listed pocket takes 24 bytes
 // and 4 per chain point, three times that while its list grows; limit: the
 // memory budget.
 #pragma once
@@ -15,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "budget.hpp"
@@ -173,10 +175,19 @@ inline kept after_side(const side_runs& runs, std::size_t j, kept k, bool kept_s
 }
 
 // Bytes `least_pocket_sums` takes for m sides, I inner points and s sides in
-// runs of three or more on one line.
+// runs of three or more on one line: 8 per side and set for the sums, 10 for
+// the skip over sides that take nothing.
 inline std::uint64_t pocket_sums_bytes(std::uint64_t sides, std::uint64_t inner_count, std::uint64_t run_sides) {
-    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count);
+    return (sides + 4 + 2 * run_sides) * (std::uint64_t{8} << inner_count) + sides * (std::uint64_t{10} << inner_count);
 }
+
+// The skip names sides in 16 bits: the sums serve up to this many sides.
+using side_number = std::uint16_t;
+constexpr std::uint64_t most_summed_sides = std::numeric_limits<side_number>::max();
+
+// Marks a side the skip never passes: it shares a line with a neighbour, where
+// keeping it is tested for crossings, or it is side 0.
+constexpr std::int64_t skip_stop = -impossible;
 
 // `at(j, set, k)`: the least doubled area of pockets on sides j.. that hold
 // exactly `set` between them, one pocket per side, the sides kept as `k`
@@ -192,12 +203,29 @@ struct pocket_sums {
     const side_runs& runs;
     std::vector<std::int64_t> any;         // per side j = 0..m, then set: as `kept::two_neighbours`
     std::vector<std::int64_t> next, none;  // per slot of a run side, then set: `kept::the_next`, `kept::no_more`
+    // Per side j = 0..m-1, then set: the least sum of sides j.. for the set
+    // with a pocket on side j (`skip_stop` where the skip stops anyway), and
+    // the next side after j where that is less (m for none).
+    std::vector<std::int64_t> taking;
+    std::vector<side_number> lower;
 
     std::int64_t at(std::size_t j, std::uint32_t set, kept k) const {
         if (j >= runs.slot.size() || runs.slot[j] < 0 || k == kept::two_neighbours) return any[j * sets + set];
         return (k == kept::the_next ? next : none)[static_cast<std::size_t>(runs.slot[j]) * sets + set];
     }
     bool cuts(std::size_t j, inner_set set, kept k, std::int64_t room) const { return at(j, static_cast<std::uint32_t>(set), k) > room; }
+
+    // The first side from j on that may take a pocket of `set` within `room`,
+    // or m: every side passed lies on no line with a neighbour, and takes no
+    // pocket within the room, so the search would only keep it. The search
+    // is alive at j (sides j.. can hold the set within the room), and keeping
+    // a side leaves it alive at the next, since the least sum there is the
+    // smaller of keeping and taking.
+    std::size_t next_taker(std::size_t j, inner_set set, std::int64_t room) const {
+        const std::size_t m = taking.size() / sets;
+        while (j < m && taking[j * sets + set] > room) j = lower[j * sets + set];
+        return j;
+    }
 };
 
 // Folds side j's nonempty pockets into `here`: here[s | t] = min(here[s | t],
@@ -254,12 +282,42 @@ struct side_fold {
     }
 };
 
-inline pocket_sums least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
-                                     const side_runs& runs, std::uint32_t inner_count, std::int64_t limit) {
+// Per set, the next side whose `taking` is less: a stack of the sides after,
+// values rising from the top, built backwards; a few sets at a time, so that
+// each side's row is read once per cache line.
+constexpr std::size_t linked_together = 8;
+
+inline void link_lower(pocket_sums& r, std::size_t m) {
+    r.lower.assign(m * r.sets, static_cast<side_number>(m));
+    struct entry {
+        std::int64_t taking;
+        side_number side;
+    };
+    std::vector<std::vector<entry>> stacks(linked_together);
+    for (std::size_t first = 0; first < r.sets; first += linked_together) {
+        const std::size_t count = std::min(linked_together, r.sets - first);
+        for (std::vector<entry>& stack : stacks) stack.clear();
+        for (std::size_t j = m; j-- > 0;)
+            for (std::size_t i = 0; i < count; ++i) {
+                std::vector<entry>& stack = stacks[i];
+                const std::int64_t v = r.taking[j * r.sets + first + i];
+                while (!stack.empty() && stack.back().taking >= v) stack.pop_back();
+                if (!stack.empty()) r.lower[j * r.sets + first + i] = stack.back().side;
+                stack.push_back({v, static_cast<side_number>(j)});
+            }
+    }
+}
+
+// Into `r`, made for the same runs.
+inline void least_pocket_sums(const std::vector<side_pockets>& sides, const std::vector<std::int64_t>& beyond,
+                              const std::vector<char>& shares_line, std::uint32_t inner_count, std::int64_t limit, pocket_sums& r) {
     const std::size_t sets = std::size_t{1} << inner_count, m = sides.size();
     const auto full = static_cast<std::uint32_t>(sets - 1);
-    pocket_sums r{sets, runs, std::vector<std::int64_t>((m + 1) * sets, impossible), std::vector<std::int64_t>(runs.slots * sets, impossible),
-                  std::vector<std::int64_t>(runs.slots * sets, impossible)};
+    const side_runs& runs = r.runs;
+    r.sets = sets;
+    r.any.assign((m + 1) * sets, impossible);
+    r.next.assign(runs.slots * sets, impossible), r.none.assign(runs.slots * sets, impossible);
+    r.taking.assign(m * sets, skip_stop);
     r.any[m * sets] = 0;
     side_fold f{sets, inner_count, limit};
     auto layer = [&](std::vector<std::int64_t>& t, std::size_t j) { return &t[static_cast<std::size_t>(runs.slot[j]) * sets]; };
@@ -267,6 +325,13 @@ inline pocket_sums least_pocket_sums(const std::vector<side_pockets>& sides, con
         f.take_side(sides[j]);
         std::int64_t* any = &r.any[j * sets];
         const std::int64_t* after = &r.any[(j + 1) * sets];
+        if (runs.slot[j] < 0 && !shares_line[j]) {
+            std::int64_t* taking = &r.taking[j * sets];
+            std::fill(taking, taking + sets, impossible);
+            f.fold(after, beyond[j], taking);
+            for (std::size_t set = 0; set < sets; ++set) any[set] = std::min(after[set], taking[set]);
+            continue;
+        }
         if (runs.slot[j] < 0) {
             std::copy(after, after + sets, any);
             f.fold(after, beyond[j], any);
@@ -291,7 +356,7 @@ inline pocket_sums least_pocket_sums(const std::vector<side_pockets>& sides, con
         if (p.set != 0 && after[full & ~p.set] != impossible) root = std::min(root, p.area + after[full & ~p.set]);
     if (beyond[0] != impossible) root = std::min(root, beyond[0] + *std::min_element(after, after + sets));
     r.any[full] = root <= limit ? root : impossible;
-    return r;
+    link_lower(r, m);
 }
 
 }  // namespace polygon

@@ -1,12 +1,14 @@
 // The search over whole pockets, one per hull side, for distinct points with
 // 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
-// them) or by prices on the points. Cost: exponential in the pockets
-// combined; the sums take 8 (m + 3) 2^I bytes for I inner points and m hull
-// sides, the prices 16 (I + 1) m kept pockets, the lists what the memory
-// budget leaves; listing is exponential too: each round builds every pocket
-// up to its area, and with prices, where the kept ones pass the budget, those
-// sides twice (once to learn what they can cost, once to keep those of use).
+// them) or by prices on the points; with the sums, a run of sides that can
+// take no pocket within the limit is passed in one step. Cost: exponential in
+// the pockets combined; the sums take about 18 m 2^I bytes for I inner points
+// and m hull sides, the prices 16 (I + 1) m kept pockets, the lists what the
+// memory budget leaves; listing is exponential too: each round builds every
+// pocket up to its area, and with prices, where the kept ones pass the
+// budget, those sides twice (once to learn what they can cost, once to keep
+// those of use).
 // Slowest where many inner points lie close to one hull side (every subset of
 // them makes a small pocket there).
 #pragma once
@@ -61,8 +63,16 @@ struct pocket_search {
     std::int64_t hull_area;
     std::int64_t limit;
     std::uint64_t nodes_left = std::numeric_limits<std::uint64_t>::max();  // the search stops when none are left
-    std::vector<std::uint32_t> path{0};
+    std::vector<std::uint32_t> path{0};  // but the runs of kept sides the search passed in one step
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
+    // A run of kept sides passed in one step: its end is `path[at]`, and the
+    // `count` boundary points from position `first` on come before it.
+    struct passed_run {
+        std::size_t at;
+        std::size_t first, count;
+    };
+    std::vector<passed_run> passed{};
+    std::vector<std::uint32_t> whole{};  // scratch: the path with every point
     best_cycle found{};
 
     // Draws the side from the path's end to v unless it crosses a chain side.
@@ -89,12 +99,25 @@ struct pocket_search {
         const std::uint32_t end = on_boundary[(j + 1) % m];
         const bool tested = length > 0 || shares_line[j];
         if (drawn == length && (tested ? draw(end) : (path.push_back(end), true))) {
-            if (j + 1 < m) place(j + 1, after, spent + area, k_next);
+            const std::size_t taker = next_taker(j + 1, after, limit - spent - area);
+            const bool passes = taker > j + 1;  // keeps sides j + 1 .. taker - 1
+            if (passes) passed.push_back({path.size(), j + 2, taker - j - 2}), path.push_back(on_boundary[taker % m]);
+            if (taker < m) place(taker, after, spent + area, passes ? kept::two_neighbours : k_next);
             else close();
+            if (passes) passed.pop_back(), path.pop_back();
             if (tested) chain_sides.pop_back();
             path.pop_back();
         }
         for (; drawn > 0; --drawn) chain_sides.pop_back(), path.pop_back();
+    }
+
+    // The first side from j on where the search may take a pocket, where
+    // the bound tells: the sides before it are kept.
+    std::size_t next_taker(std::size_t j, [[maybe_unused]] inner_set left, [[maybe_unused]] std::int64_t room) const {
+#ifndef AREAMAX_WITHOUT_SKIP
+        if constexpr (requires { rest.next_taker(j, left, room); }) return rest.next_taker(j, left, room);
+#endif
+        return j;
     }
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
@@ -120,12 +143,18 @@ struct pocket_search {
 
     // The path has come back to point 0, which ends it.
     void close() {
-        path.pop_back();
+        whole.clear();
+        for (std::size_t i = 0, r = 0; i + 1 < path.size(); ++i) {
+            for (; r < passed.size() && passed[r].at == i; ++r)
+                for (std::size_t k = 0; k < passed[r].count; ++k) whole.push_back(on_boundary[passed[r].first + k]);
+            whole.push_back(path[i]);
+        }
+        if (!passed.empty() && passed.back().at + 1 == path.size())  // the run that ends at point 0
+            for (std::size_t k = 0; k < passed.back().count; ++k) whole.push_back(on_boundary[passed.back().first + k]);
         std::int64_t sum = 0;
-        for (std::size_t i = 0; i < path.size(); ++i) sum += term(pts[path[i]], pts[path[i + 1 < path.size() ? i + 1 : 0]]);
-        found.offer(path, number, sum);
+        for (std::size_t i = 0; i < whole.size(); ++i) sum += term(pts[whole[i]], pts[whole[i + 1 < whole.size() ? i + 1 : 0]]);
+        found.offer(whole, number, sum);
         limit = std::min(limit, hull_area - found.area);
-        path.push_back(0);
     }
 };
 
@@ -208,7 +237,7 @@ inline side_bound pocket_search_fits(const hull_sides& h, memory_account& accoun
     const std::uint64_t inner = h.inner.size(), sides = h.on_boundary.size();
     if (inner < 2 || inner >= 64) return side_bound::not_searched;
     if (!account.take(sides * empty_triangles_bytes(inner))) return side_bound::not_searched;
-    if (inner <= largest_summed && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
+    if (inner <= largest_summed && sides <= most_summed_sides && account.take(pocket_sums_bytes(sides, inner, h.runs.slots))) return side_bound::sums;
     return account.take(priced_bound_bytes(sides, inner)) ? side_bound::prices : side_bound::not_searched;
 }
 
@@ -355,9 +384,12 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
 // quickly built one's, `known_loss`, or none). A polygon with a pocket past
 // the largest listed loses more than that largest, so once the best polygon
 // met loses no more than it, its loss is the least, every polygon of that
-// loss was met, and the order is the smallest of that area. With prices, a
-// round keeps only the pockets a polygon within the best loss known can use
-// (`pocket_filter`), and searches within limits raised from its root bound.
+// loss was met, and the order is the smallest of that area. Each round
+// searches within limits raised from its root bound, so that a good polygon
+// cuts the search early (on long hulls the known loss can be twice the
+// least, and a search within it meets a vast number of pocket combinations).
+// With prices, a round keeps only the pockets a polygon within the best loss
+// known can use (`pocket_filter`).
 // A side whose list would pass the memory budget keeps the list of the last
 // round that fit (or none); then every pocket a side's list lacks is built
 // as the search meets that side, and the round, within the best loss known,
@@ -387,6 +419,17 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
         return s.found.area >= 0;
     };
+    // Searches within the round's largest area (or, past the budget, the
+    // loss) are whole and conclude when they meet a polygon; past it they
+    // only look for a better polygon, within a node budget.
+    auto search_raised = [&](const auto& rest, std::int64_t root, std::int64_t whole) {
+        for (std::int64_t limit = raised_limit(root, root, loss);;) {
+            if (limit <= whole ? search(rest, limit) : search(rest, limit, incumbent_nodes)) return;
+            if (limit >= loss) return;
+            const std::int64_t next = raised_limit(root, limit, loss);
+            limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
+        }
+    };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
     for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
@@ -408,24 +451,19 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             beyond[j] = std::min(!listed[j] ? side.pockets.back().area + 1 : largest < loss ? largest + 1 : impossible, side.least_dropped);
             while (side.pockets.back().area >= beyond[j]) side.pockets.pop_back();
         }
+        const std::int64_t whole = fit ? largest : loss;
         if (bound == side_bound::sums) {
-            search(least_pocket_sums(sides, beyond, h.runs, inner_count, loss), loss);
+            // Made anew each round, so that the next round lists its pockets
+            // without them.
+            pocket_sums sums{0, h.runs, {}, {}, {}, {}, {}};
+            least_pocket_sums(sides, beyond, h.shares_line, inner_count, loss, sums);
+            search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole);
         } else {
             prices.beyond = beyond;
             find_prices(sides, prices, loss, boundary.doubled_area);
             keep_least_pockets(sides, prices);
             std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
-            const std::int64_t root = prices.value(0, all_inner, kept::two_neighbours);
-            // Searches within the round's largest area (or, past the budget,
-            // the loss) are whole and conclude when they meet a polygon; past
-            // it they only look for a better polygon, within a node budget.
-            const std::int64_t whole = fit ? largest : loss;
-            for (std::int64_t limit = raised_limit(root, root, loss);;) {
-                if (limit <= whole ? search(prices, limit) : search(prices, limit, incumbent_nodes)) break;
-                if (limit >= loss) break;
-                const std::int64_t next = raised_limit(root, limit, loss);
-                limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
-            }
+            search_raised(prices, prices.value(0, all_inner, kept::two_neighbours), whole);
         }
         if (!fit || loss <= largest) {
             for (side_pockets& side : sides) side.release(account);

@@ -1058,6 +1058,84 @@ TEST(areamax, long_hulls_bounded_by_prices_as_the_search_point_by_point) {
                     order_problems);
 }
 
+// Where the points inside a long hull lie: spread over the disc, in one
+// small cluster, or in a thin band just inside one arc, where the pockets of
+// many neighbouring sides compete for the same points.
+enum class inside_shape { spread, cluster, band };
+
+// A long hull with a few points inside: `corners` points on a circle of
+// radius 10^6, evenly spaced or each moved along by up to half a step (so
+// that rounding leaves none off the hull; closer ones at random angles would
+// put many points just inside), and `inside` points of `shape`.
+std::string round_hull(harness::rng& g, int corners, int inside, bool even, inside_shape shape) {
+    const double radius = 1e6, pi = 3.14159265358979323846;
+    auto unit = [&] { return static_cast<double>(harness::uniform(g, 0, 1 << 20)) / (1 << 20); };
+    std::vector<wpt> p;
+    auto add = [&](double r, double t) {
+        const wpt q{std::lround(r * std::cos(t)), std::lround(r * std::sin(t))};
+        if (std::find(p.begin(), p.end(), q) == p.end()) p.push_back(q);
+    };
+    for (int i = 0; i < corners; ++i) add(radius, 2 * pi * (i + (even ? 0 : unit() / 2)) / corners);
+    const std::size_t on_circle = p.size();
+    const double centre_r = 0.6 * radius * unit(), centre_t = 2 * pi * unit();
+    while (p.size() < on_circle + static_cast<std::size_t>(inside)) {
+        if (shape == inside_shape::spread) {
+            add(0.95 * radius * std::sqrt(unit()), 2 * pi * unit());
+        } else if (shape == inside_shape::cluster) {
+            const double x = centre_r * std::cos(centre_t) + 5e4 * (unit() - 0.5), y = centre_r * std::sin(centre_t) + 5e4 * (unit() - 0.5);
+            add(std::hypot(x, y), std::atan2(y, x));
+        } else {
+            add(radius * (0.97 + 0.025 * unit()), 0.6 * (unit() - 0.5));
+        }
+    }
+    g.shuffle(p);
+    return with_count(p);
+}
+
+// The same with the spacing and the shape inside drawn at random.
+std::string round_hull_points(harness::rng& g, int corners, int inside) {
+    const bool even = harness::uniform(g, 0, 1) == 0;
+    return round_hull(g, corners, inside, even, static_cast<inside_shape>(harness::uniform(g, 0, 2)));
+}
+
+// Long hulls with two to five points inside, up to 180 hull points: the
+// search over pockets, which passes runs of sides that take nothing in one
+// step, gives the bytes of the search point by point and of the same search
+// with every side its own node. The search point by point takes seconds on
+// some of these sets.
+TEST(areamax, round_hulls_with_few_points_inside_as_the_search_point_by_point) {
+    auto gen = [](harness::rng& g, int size) { return round_hull_points(g, 20 + 8 * size, 2 + size % 4); };
+    harness::stress({.seed = 313, .iterations = 60, .max_size = 20}, gen,
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-skip"),
+                     harness::program_side("areamax-without-pockets", 4 * harness::time_limit())},
+                    order_problems);
+}
+
+// Past the reach of the search point by point: up to 1,000 hull points
+// with seven to twelve inside, against the same search with every side its
+// own node and the search bounded by prices.
+TEST(areamax, round_hulls_with_up_to_twelve_inside_as_without_the_skip) {
+    auto gen = [](harness::rng& g, int size) { return round_hull_points(g, 50 * size, 7 + size % 6); };
+    harness::stress({.seed = 317, .iterations = 30, .max_size = 20}, gen,
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-skip"),
+                     harness::program_side("areamax-priced-bound")},
+                    order_problems);
+}
+
+// 1,020 points evenly on the circle with 12 inside, each shape inside: the
+// instances whose search over every side in turn met hundreds of millions
+// of nodes (spread).
+TEST(areamax, a_hull_of_1020_points_with_12_inside_as_without_the_skip) {
+    harness::rng g{331};
+    for (inside_shape shape : {inside_shape::spread, inside_shape::cluster, inside_shape::band}) {
+        const std::string input = round_hull(g, 1020, 12, true, shape);
+        const harness::result model = harness::run("areamax-without-skip", input);
+        ASSERT_FALSE(model.timed_out);
+        ASSERT_EQ(model.exit_code, 0);
+        expect_checked("areamax", input, model.out);
+    }
+}
+
 // Past 32 inner points, where their sets take 64 bits: a convex polygon of
 // 16 to 20 corners with two points just inside each side, so that the search
 // over pockets answers at once. Pockets listed and pockets built as met give
