@@ -21,14 +21,14 @@
 // orientations might wrap, or of more than 4096 points, keep the walk over
 // all n! orders. Memory: within `memory_budget` (2 GiB) beside the points.
 // Cost: exponential in the points inside the hull. CPU here, seeds 1-5 in a
-// 10^6 square: uniform 25 points 0.01-0.3 s, 28 points 0.01-2.8 s, 30 points
-// 0.01-18 s (seed 2 slowest; seeds 6-10: 1.1-64 s), 35 points 0.5 s, 25 s and
-// three over 100 s; 30 in clumps 0.03-8.1 s (seeds 6-10: up to 12.5 s). 18-22
+// 10^6 square: uniform 25 points 0.01-0.19 s, 28 points 0.01-1.5 s, 30 points
+// 0.01-13 s (seed 2 slowest; seeds 6-10: 0.85-25 s), 35 points 0.4 s, 20 s and
+// three over 120 s; 30 in clumps 0.03-5.8 s (seeds 6-10: up to 9.6 s). 18-22
 // points on and in a square with points on its sides within 0.1 s, 4096 on a
 // circle of radius 10^7 0.26 s, 4096 distinct on one line at once. Hard: many
 // inner points near one hull side, where every subset of them makes a small
-// pocket there (a triangle with 22 uniform inner points 2.9-59 s on five seeds,
-// with 22 on a cap over its bottom side 10 s, peaks up to 1.2 GiB). Long
+// pocket there (a triangle with 22 uniform inner points 1.9-28 s on five seeds,
+// with 22 on a cap over its bottom side 6.3 s, peaks up to 1 GiB). Long
 // hulls with 12 inside, on a circle of radius 10^6 (seed 1 of each shape
 // inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
 // 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
