@@ -137,6 +137,7 @@ private:
     std::vector<std::vector<W>> lambda_;  // multipliers of the tree bound at each depth, by point
     bool trees_started_ = false, trees_at_nodes_ = false;
     W root_tree_ = 0;  // the tree bound of the root's completions
+    std::uint64_t tree_tries_ = 0, tree_cuts_ = 0;  // nodes the tree bound was tried at, and cut
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
@@ -306,16 +307,27 @@ private:
         return std::min(static_cast<W>(top) * w.n, most);
     }
 
+    // The tree bound keeps being tried at nodes while it cuts at least one
+    // node in tree_share_least of those it is tried at, judged after
+    // tree_trial tries: where it seldom cuts, its O(k^3) steps cost more than
+    // the nodes it saves (18 points with one far point beside small ones: it
+    // cut 15-20 % of the nodes tried, and the search took 49 s with it at
+    // every node, 2.3 s so; concentric rings of 40 and 64: 80 % and more).
+    // Which valid bounds are tried never changes the answer.
+    static constexpr std::uint64_t tree_trial = 1024, tree_share_least = 4;
+
     // Whether the tree bound shows that no completion of the node at `depth`
     // adds more than `enough`.
     bool cut_by_trees(std::uint32_t depth, W enough) {
         const std::vector<std::uint32_t>& open = open_[depth];
         if (!trees_at_nodes_ || open.size() < tree_least) return false;
+        if (tree_tries_ >= tree_trial && tree_cuts_ * tree_share_least < tree_tries_) return false;
         std::vector<W>& lambda = lambda_[depth];
         lambda = lambda_[depth - 1];
         const std::uint64_t before = trees_.work();
         const bool cut = trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
         charge(trees_.work() - before);
+        ++tree_tries_, tree_cuts_ += cut ? 1 : 0;
         return cut;
     }
 
