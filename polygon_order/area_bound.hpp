@@ -93,6 +93,37 @@ public:
 
     const side_weights& weights() const { return w_; }
 
+    // A cycle through every point from the root's cover: each loop of the
+    // cover is joined to the one through 0 by the exchange of two sides that
+    // loses least. A good start for a local search where the cover's gap is
+    // small. O(n^2) after the root.
+    std::vector<std::uint32_t> joined_cover() {
+        root();
+        const duals& d = level_[0];
+        std::vector<std::uint32_t> next(n_);
+        for (std::uint32_t r = 0; r < n_; ++r) next[r] = static_cast<std::uint32_t>(d.row_to[r]);
+        std::vector<char> joined(n_, 0);
+        std::vector<std::uint32_t> tour;
+        for (std::uint32_t x = 0; !joined[x]; x = next[x]) joined[x] = 1, tour.push_back(x);
+        for (std::uint32_t p = 1; p < n_; ++p) {
+            if (joined[p]) continue;
+            std::vector<std::uint32_t> loop;
+            for (std::uint32_t x = p; !joined[x]; x = next[x]) joined[x] = 1, loop.push_back(x);
+            W best = std::numeric_limits<W>::min();
+            std::uint32_t at_a = 0, at_b = p;
+            for (std::uint32_t a : tour)
+                for (std::uint32_t b : loop) {
+                    const W change = W{w_(a, next[b])} + w_(b, next[a]) - w_(a, next[a]) - w_(b, next[b]);
+                    if (change > best) best = change, at_a = a, at_b = b;
+                }
+            std::swap(next[at_a], next[at_b]);
+            tour.insert(tour.end(), loop.begin(), loop.end());
+        }
+        std::vector<std::uint32_t> cycle{0};
+        for (std::uint32_t x = next[0]; x != 0; x = next[x]) cycle.push_back(x);
+        return cycle;
+    }
+
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
@@ -433,7 +464,7 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
     {
         order_search<W> forward(pts, false, budget);
         const effort e = incumbent_effort(n);
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks));
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks, forward.joined_cover()));
         if (budget.spent) return false;
         order = forward.first_reaching(best, {});
         if (budget.spent) return false;
