@@ -93,6 +93,37 @@ public:
 
     const side_weights& weights() const { return w_; }
 
+    // A cycle through every point from the root's cover: each loop of the
+    // cover is joined to the one through 0 by the exchange of two sides that
+    // loses least. A good start for a local search where the cover's gap is
+    // small. O(n^2) after the root.
+    std::vector<std::uint32_t> joined_cover() {
+        root();
+        const duals& d = level_[0];
+        std::vector<std::uint32_t> next(n_);
+        for (std::uint32_t r = 0; r < n_; ++r) next[r] = static_cast<std::uint32_t>(d.row_to[r]);
+        std::vector<char> joined(n_, 0);
+        std::vector<std::uint32_t> tour;
+        for (std::uint32_t x = 0; !joined[x]; x = next[x]) joined[x] = 1, tour.push_back(x);
+        for (std::uint32_t p = 1; p < n_; ++p) {
+            if (joined[p]) continue;
+            std::vector<std::uint32_t> loop;
+            for (std::uint32_t x = p; !joined[x]; x = next[x]) joined[x] = 1, loop.push_back(x);
+            W best = std::numeric_limits<W>::min();
+            std::uint32_t at_a = 0, at_b = p;
+            for (std::uint32_t a : tour)
+                for (std::uint32_t b : loop) {
+                    const W change = W{w_(a, next[b])} + w_(b, next[a]) - w_(a, next[a]) - w_(b, next[b]);
+                    if (change > best) best = change, at_a = a, at_b = b;
+                }
+            std::swap(next[at_a], next[at_b]);
+            tour.insert(tour.end(), loop.begin(), loop.end());
+        }
+        std::vector<std::uint32_t> cycle{0};
+        for (std::uint32_t x = next[0]; x != 0; x = next[x]) cycle.push_back(x);
+        return cycle;
+    }
+
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
@@ -137,6 +168,7 @@ private:
     std::vector<std::vector<W>> lambda_;  // multipliers of the tree bound at each depth, by point
     bool trees_started_ = false, trees_at_nodes_ = false;
     W root_tree_ = 0;  // the tree bound of the root's completions
+    std::uint64_t tree_tries_ = 0, tree_cuts_ = 0;  // nodes the tree bound was tried at, and cut
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
@@ -306,16 +338,27 @@ private:
         return std::min(static_cast<W>(top) * w.n, most);
     }
 
+    // The tree bound keeps being tried at nodes while it cuts at least one
+    // node in tree_share_least of those it is tried at, judged after
+    // tree_trial tries: where it seldom cuts, its O(k^3) steps cost more than
+    // the nodes it saves (18 points with one far point beside small ones: it
+    // cut 15-20 % of the nodes tried, and the search took 49 s with it at
+    // every node, 2.3 s so; concentric rings of 40 and 64: 80 % and more).
+    // Which valid bounds are tried never changes the answer.
+    static constexpr std::uint64_t tree_trial = 1024, tree_share_least = 4;
+
     // Whether the tree bound shows that no completion of the node at `depth`
     // adds more than `enough`.
     bool cut_by_trees(std::uint32_t depth, W enough) {
         const std::vector<std::uint32_t>& open = open_[depth];
         if (!trees_at_nodes_ || open.size() < tree_least) return false;
+        if (tree_tries_ >= tree_trial && tree_cuts_ * tree_share_least < tree_tries_) return false;
         std::vector<W>& lambda = lambda_[depth];
         lambda = lambda_[depth - 1];
         const std::uint64_t before = trees_.work();
         const bool cut = trees_.bound(w_, path_.back(), open, lambda, enough, node_steps) <= enough;
         charge(trees_.work() - before);
+        ++tree_tries_, tree_cuts_ += cut ? 1 : 0;
         return cut;
     }
 
@@ -421,7 +464,7 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
     {
         order_search<W> forward(pts, false, budget);
         const effort e = incumbent_effort(n);
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks));
+        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks, forward.joined_cover()));
         if (budget.spent) return false;
         order = forward.first_reaching(best, {});
         if (budget.spent) return false;

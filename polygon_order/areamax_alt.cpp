@@ -11,12 +11,13 @@
 // with wrapping arithmetic.
 // Cost: up to 16 points O(2^n n^2); at 17 to 20 points the search, at most
 // 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
-// budget is spent the table besides: 0.12 s and 43 MiB at 20. From 21 points
-// exponential in the worst case; slowest of seeds 1-5 at 40 points: 0.26 s
-// (uniform, tight clusters, concentric rings), 3.1 s (evenly spaced on a
-// circle); at 64: 11 s uniform, 2.5 s rings, 1.1 s clusters, over 60 s on a
-// circle; O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past 1024
-// points, or where sums might wrap, O(n! n).
+// budget is spent the table besides: 0.10 s and 43 MiB at 20 (a far point
+// beside small ones). From 21 points exponential in the worst case; slowest
+// of seeds 1-5 at 40 points: 0.35 s (uniform, tight clusters, concentric
+// rings), 2.8 s (evenly spaced on a circle); at 64: 1.1 s uniform, 2.9 s
+// rings, 0.94 s clusters, over 60 s on a circle; uniform 96: 3.8-39 s on four
+// seeds, over 120 s on the fifth; O(n^2) memory and a table of at most 32 MiB
+// (39 MiB peak). Past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,10 @@
-// The branch and bound's first incumbent: a good cycle from random starts and
-// a local search that moves any segment, forward or reversed, to any gap, with
-// random kicks. Its sum is a lower bound of the largest one, so the search
-// cuts from its first node.
+// The branch and bound's first incumbent: a good cycle from a given start and
+// random ones, and a local search that moves any segment, forward or
+// reversed, to any gap, with random kicks until they stop gaining. Its sum is
+// a lower bound of the largest one, so the search cuts from its first node.
 // Cost: n^2 weights; a descent scans O(n^3) moves of O(1) each, and each
-// move taken costs O(n); starts and kicks grow with n (`incumbent_effort`).
+// move taken costs O(n); starts and kicks grow with n (`incumbent_effort`),
+// at most kick_rounds_most times the kicks of a start.
 #pragma once
 
 #include <algorithm>
@@ -40,20 +41,24 @@ class cycle_improver {
 public:
     explicit cycle_improver(const side_weights& w) : w_(w), n_(w.n), prefix_(n_ + 1) {}
 
-    std::int64_t best_sum(std::uint32_t starts, std::uint32_t kicks) {
+    // Each start, `first` (a cycle through every point; none if empty) and
+    // then random ones, is kicked until `kicks` kicks in a row gain nothing,
+    // and at most kick_rounds_most times that in all.
+    std::int64_t best_sum(std::uint32_t starts, std::uint32_t kicks, const std::vector<std::uint32_t>& first = {}) {
         seeded::rng g(n_);
         std::int64_t best = 0;
         for (std::uint32_t s = 0; s < starts; ++s) {
             std::vector<std::uint32_t> start(n_);
             for (std::uint32_t i = 0; i < n_; ++i) start[i] = i;
             g.shuffle(start);
-            cycle_ = start;
+            cycle_ = s == 0 && !first.empty() ? first : start;
             descend();
             std::vector<std::uint32_t> kept = cycle_;
             W kept_sum = sum_;
-            for (std::uint32_t k = 0; k < kicks && n_ >= 8; ++k) {
+            for (std::uint32_t k = 0, all = 0; k < kicks && all < kicks * kick_rounds_most && n_ >= 8; ++k, ++all) {
                 kick(g);
                 descend();
+                if (sum_ > kept_sum) k = 0;
                 if (sum_ >= kept_sum) kept = cycle_, kept_sum = sum_;
                 else cycle_ = kept, sum_ = kept_sum;
             }
@@ -63,11 +68,16 @@ public:
     }
 
 private:
+    // Kicks of one start past which it ends even while they still gain, as a
+    // multiple of `kicks`: a bound on its cost.
+    static constexpr std::uint32_t kick_rounds_most = 16;
+
     const side_weights& w_;
     std::uint32_t n_;
     std::vector<std::uint32_t> cycle_;
     std::vector<W> prefix_;  // prefix_[t]: sum of the sides before position t
     W sum_ = 0;
+    std::uint32_t scan_from_ = 1;  // the segment start the next scan begins at
 
     W at(std::uint32_t a, std::uint32_t b) const { return w_(cycle_[a % n_], cycle_[b % n_]); }
 
@@ -90,9 +100,14 @@ private:
         cycle_ = rest;
     }
 
-    // One improving move, if any; the first found is taken.
+    // One improving move, if any; the first found is taken. The scan starts
+    // at the segment start of the last move and wraps round, so a descent
+    // does not scan again the starts that offered nothing just before; it
+    // ends only after one whole scan without a move.
     bool step() {
-        for (std::uint32_t i = 1; i < n_; ++i)
+        for (std::uint32_t t = 0; t + 1 < n_; ++t) {
+            const std::uint32_t i = 1 + (scan_from_ - 1 + t) % (n_ - 1);
+            scan_from_ = i;
             for (std::uint32_t j = i; j + 1 < n_ + (i > 1 ? 1u : 0u); ++j) {
                 const W inner = prefix_[j] - prefix_[i];
                 const W cut = at(i - 1, i) + at(j, j + 1);
@@ -107,6 +122,7 @@ private:
                         return apply(i, j, k % n_, true), true;
                 }
             }
+        }
         return false;
     }
 
@@ -134,9 +150,9 @@ private:
     }
 };
 
-// Starts and kicks of the local search, by count: effort where it pays. Small
-// sets are searched at once anyway; past 128 points no kicks: one descent
-// scans O(n^3) moves.
+// Starts and kicks in a row without a gain, by count: effort where it pays.
+// Small sets are searched at once anyway; past 128 points no kicks: one
+// descent scans O(n^3) moves.
 struct effort {
     std::uint32_t starts, kicks;
 };

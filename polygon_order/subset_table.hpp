@@ -96,22 +96,26 @@ private:
     std::vector<std::uint32_t> first_;   // the first entry of each set
     std::unique_ptr<std::int64_t[]> entry_;
 
-    // The entries of set s from those of its subsets one smaller.
+    // The entries of set s from those of its subsets one smaller. Entry t of
+    // set s ends at its t-th point e; the row of s less e holds the other
+    // points in the same order, so point u sits at u below t and u - 1 above.
     void fill(std::uint32_t s) {
+        std::uint32_t member[table_points];
+        std::uint32_t k = 0;
+        for (std::uint32_t bits = s; bits != 0; bits &= bits - 1) member[k++] = static_cast<std::uint32_t>(std::countr_zero(bits)) + 1;
         std::int64_t* out = &entry_[first_[s]];
-        for (std::uint32_t bits = s; bits != 0; bits &= bits - 1) {
-            const std::uint32_t e = static_cast<std::uint32_t>(std::countr_zero(bits)) + 1;
-            const std::uint32_t before = s & ~(std::uint32_t{1} << (e - 1));
+        for (std::uint32_t t = 0; t < k; ++t) {
+            const std::uint32_t e = member[t];
             const std::int64_t* into_e = &into_[std::size_t{e} * n_];
-            if (before == 0) {
-                *out++ = into_e[0];
+            if (k == 1) {
+                out[t] = into_e[0];
                 continue;
             }
-            const std::int64_t* row = &entry_[first_[before]];
+            const std::int64_t* row = &entry_[first_[s & ~(std::uint32_t{1} << (e - 1))]];
             std::int64_t best = std::numeric_limits<std::int64_t>::min();
-            for (std::uint32_t rest = before; rest != 0; rest &= rest - 1)
-                best = std::max(best, *row++ + into_e[std::countr_zero(rest) + 1]);
-            *out++ = best;
+            for (std::uint32_t u = 0; u < t; ++u) best = std::max(best, row[u] + into_e[member[u]]);
+            for (std::uint32_t u = t + 1; u < k; ++u) best = std::max(best, row[u - 1] + into_e[member[u]]);
+            out[t] = best;
         }
     }
 };

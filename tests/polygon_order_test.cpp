@@ -1256,9 +1256,10 @@ namespace {
 // far point moved to the largest y whose sums still fit (18 points), and in 8
 // points to the last y that fits and the first that might wrap, where the
 // walk over every order with wrapping sums decides. Bytes from the table
-// model, and from the walk for the 8 points. The branch and bound alone takes
-// 46 s on the first set: the program answers within the time limit only by
-// leaving it for the subset table once its budget is spent.
+// model, and from the walk for the 8 points. The branch and bound alone runs
+// on the 18 points too: there the tree bound cuts too few nodes to be kept
+// at every node, and it answers within the time limit only once it stops
+// trying it (2 s in the release build, over 40 s trying it throughout).
 TEST(areamax_alt, one_far_point_by_the_64_bit_limit) {
     const std::string near = "917 457\n531 434\n154 447\n859 641\n242 825\n466033 0\n";
     const std::string rest = "394 986\n296 330\n363 979\n950 735\n770 298\n802 723\n551 383\n944 535\n";
@@ -1269,7 +1270,8 @@ TEST(areamax_alt, one_far_point_by_the_64_bit_limit) {
         {"far point at the last y that fits", "18\n" + near + rest + "0 1099513462787\n" + tail,
          "256175091888434999.5\n" + order18},
     };
-    for (const char* program : {"areamax-alt", "areamax-alt-table-first"}) checked_table(program, eighteen);
+    for (const char* program : {"areamax-alt", "areamax-alt-table-first", "areamax-alt-without-table"})
+        checked_table(program, eighteen);
     const std::vector<harness::io_case> eight = {
         {"8 points, the last y that fits", "8\n" + near + "0 2473905291270\n296 330\n", "576270261519022027.5\n1 2 3 7 6 8 5 4 \n"},
         {"8 points, the first y that might wrap", "8\n" + near + "0 2473905291271\n296 330\n", "576270261519254967\n1 2 3 7 6 8 5 4 \n"},
