@@ -23,8 +23,9 @@
 
 namespace polygon {
 
-// Per side and count: the least reduced area, at the prices then held, and
-// the least area of the pockets a listing met (count 0: the side kept).
+// Per side and count: the least reduced area, at the prices the listing
+// used, and the least area of the pockets a listing met (count 0: the side
+// kept).
 struct count_minima {
     std::vector<std::int64_t> reduced, area;
 
@@ -40,7 +41,7 @@ struct count_minima {
 };
 
 // What a round's listing met, for the next round's filter: per side every
-// pocket up to `largest[side]`, at the prices then held.
+// pocket up to `largest[side]`, at the prices `price` of that listing.
 struct listing_minima {
     count_minima least;
     std::vector<std::int64_t> price;
@@ -48,10 +49,10 @@ struct listing_minima {
 };
 
 // Per side and count, at most the least reduced area at the prices `now`
-// holds, and the least area, of any pocket met: a pocket up to the side's
-// largest then lost at least the least reduced area then, and the prices of
-// its c points have grown since by at most the c largest growths; a larger
-// one has at least that area, less the c largest prices.
+// holds, and the least area, of any pocket: one up to `before.largest` of
+// its side lost at least `before.least` at `before.price`, and from those
+// prices to these its c points' prices grew by at most the c largest
+// growths; a larger one has at least that area, less the c largest prices.
 inline count_minima least_before_listing(const listing_minima& before, const priced_bound& now) {
     const std::size_t width = now.inner_count + 1;
     std::vector<std::int64_t> grown{0}, top{0};

@@ -272,8 +272,8 @@ struct side_lister {
     std::uint32_t to(std::size_t j) const { return on_boundary[(j + 1) % on_boundary.size()]; }
 
     // Side j's pockets up to `largest` that `keep` takes replace its list
-    // where they fit (`listed[j]`); else the list stays as it was. Those past
-    // `of_use`, where less, count as left out as of no use.
+    // where they fit (`listed[j]`); else `sides[j]` is left untouched. Those
+    // past `of_use`, where less, count as left out as of no use.
     template <class Keep>
     void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed,
                  std::int64_t of_use = impossible, const growth_cut* cut = nullptr, bool shows_all = false) const {
@@ -328,9 +328,11 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     const std::size_t m = sides.size(), width = prices.inner_count + 1;
     const count_minima before = least_before_listing(met_before, prices);
     noting_filter filter{make_filter(prices, before.reduced, loss), count_minima(m * width)};
-    // That filter holds for every polygon within the loss, so pockets it drops
-    // are of no use in any round; filters by what this round met hold within
-    // it, so their cuts build only the last round's lists.
+    // That filter, by lower bounds over every pocket, holds for every polygon
+    // within the loss, so pockets it drops are of no use to any later round;
+    // filters by minima over the pockets up to `largest` hold only for
+    // polygons whose pockets are all listed, so their cuts serve only a
+    // listing up to the loss itself.
     auto cut_by = [&](const pocket_filter& f, std::size_t j) { return make_cut(f, j, lister.triangles[j]); };
     const pocket_filter& lasting = filter.filter;
     std::vector<std::int64_t> met(m, largest);  // how far each side met its pockets
@@ -354,7 +356,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     for (std::size_t j = 0; j < m; ++j) least.note(j * width, 0, 0);  // the side kept
     if (!over.empty() && !noted) {
         const std::size_t first = over.front();
-        least.copy_side(first, before, first, width);  // until its listing notes it, what held before
+        least.copy_side(first, before, first, width);  // its lower bounds from `before` stand until its listing notes its own
         noting_filter again{make_filter(prices, least.reduced, loss), count_minima(m * width)};
         drop_of_no_use(again.filter, sides, lister.account);
         sides[first].release(lister.account), sides[first] = side_alone();
