@@ -11,7 +11,7 @@
 // with wrapping arithmetic.
 // Cost: up to 16 points O(2^n n^2); at 17 to 20 points the search, at most
 // 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
-// budget is spent the table besides: 0.10 s and 43 MiB at 20 (a far point
+// budget is spent the table besides: 0.08 s and 43 MiB at 20 (a far point
 // beside small ones). From 21 points exponential in the worst case; slowest
 // of seeds 1-5 at 40 points: 0.35 s (uniform, tight clusters, concentric
 // rings), 2.8 s (evenly spaced on a circle); at 64: 1.1 s uniform, 2.9 s

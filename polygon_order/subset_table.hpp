@@ -8,11 +8,14 @@
 // reversed weights (-v) has at most table(R + c, c): the same sides walked the
 // other way. So a table under v rebuilds, point by point, the first order of
 // sum +D under -v: the smallest next point whose best completion still reaches
-// D. The table under the weights rebuilds the orders of sum -D, the table under
-// the mirrored weights those of sum +D, one table at a time.
-// Cost: O(2^n n^2) time, (n - 1) 2^(n - 2) entries of 8 bytes (40 MiB at 20
-// points) and 2^(n - 1) offsets of 4 bytes; exact where every sum of n terms
-// fits in 64 bits (sums_fit).
+// D. The table under the weights rebuilds the orders of sum -D; those of sum
+// +D are their reversals, or, where the orders of sum -D are too many to list,
+// the table under the mirrored weights rebuilds them in the same storage.
+// Cost: O(2^n n^2) time, one pass of the table where the best orders are few
+// and two where they are many (0.06 s and 0.10 s at 20 points);
+// (n - 1) 2^(n - 2) entries of 8 bytes (40 MiB at 20 points) and 2^(n - 1)
+// offsets of 4 bytes; exact where every sum of n terms fits in 64 bits
+// (sums_fit).
 #pragma once
 
 #include <algorithm>
@@ -89,7 +92,36 @@ public:
         return order;
     }
 
+    // Every order from 0 whose sum under the reversed weights is `target`, the
+    // largest such sum, in lexicographic order; false once there are more
+    // than `most`. Each step keeps only points whose best completion still
+    // reaches the target, so no branch is a dead end: O(most n^2).
+    bool all_reversed(std::int64_t target, std::size_t most, std::vector<std::vector<std::uint32_t>>& orders) const {
+        orders.clear();
+        std::vector<std::uint32_t> order{0};
+        return extend_reversed(order, static_cast<std::uint32_t>(first_.size() - 1), 0, target, most, orders);
+    }
+
 private:
+    bool extend_reversed(std::vector<std::uint32_t>& order, std::uint32_t left, std::int64_t sum, std::int64_t target,
+                         std::size_t most, std::vector<std::vector<std::uint32_t>>& orders) const {
+        if (left == 0) {
+            if (orders.size() == most) return false;
+            orders.push_back(order);
+            return true;
+        }
+        for (std::uint32_t c = 1; c < n_; ++c) {
+            if (!(left >> (c - 1) & 1)) continue;
+            const std::int64_t step = sum - weight(order.back(), c);
+            if (step + at(left, c) != target) continue;
+            order.push_back(c);
+            const bool within = extend_reversed(order, left & ~(std::uint32_t{1} << (c - 1)), step, target, most, orders);
+            order.pop_back();
+            if (!within) return false;
+        }
+        return true;
+    }
+
     const std::vector<point>& pts_;
     std::uint32_t n_;
     std::vector<std::int64_t> into_;     // column-major: into_[b n + a] is the side a -> b
@@ -122,13 +154,30 @@ private:
 
 // The largest |sum| and the first order from point 0 that reaches it in
 // either direction; for 3 to table_points points whose sums fit in 64 bits.
+//
+// Reversing an order after its point 0 negates its sum, so the orders of sum
+// +D are the reversals of those of sum -D. Where the orders of sum -D are few,
+// they are listed from the one table and reversed; only where they are many
+// (D = 0 on a line, symmetric sets) is the table built again, mirrored.
 inline std::vector<std::uint32_t> best_order_by_table(const std::vector<point>& pts, std::int64_t& best) {
+    // Orders of one sum listed before the mirrored table is the cheaper way:
+    // each costs O(n^2), the second table O(2^n n^2).
+    constexpr std::size_t listed_orders = 64;
     path_table table(pts);
     table.build(false);
     best = table.largest_cycle();
-    const std::vector<std::uint32_t> against = table.first_reversed(best);  // sum -best
+    std::vector<std::vector<std::uint32_t>> against;  // sum -best
+    if (table.all_reversed(best, listed_orders, against)) {
+        std::vector<std::uint32_t> first = against.front();
+        for (std::vector<std::uint32_t>& order : against) {
+            std::reverse(order.begin() + 1, order.end());
+            first = std::min(first, order);
+        }
+        return first;
+    }
+    const std::vector<std::uint32_t> first_against = table.first_reversed(best);
     table.build(true);
-    return std::min(against, table.first_reversed(best));
+    return std::min(first_against, table.first_reversed(best));
 }
 
 }  // namespace polygon
