@@ -205,8 +205,16 @@ inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
 // states, so where the known polygon is poor the rounds that meet none cost
 // less than the loss's own listing would; where it is near the best, they
 // are waste, so only the far gaps get them.
+#ifdef AREAMAX_PRICED_BOUND
+// For the tests: targets at every gap, from a sixteenth of the way, so that
+// rounds that meet no polygon and hand their successors the minima before
+// them are many.
+constexpr std::int64_t far_gap_part = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t first_target_part = 16;
+#else
 constexpr std::int64_t far_gap_part = 8;
-constexpr std::int64_t first_target_part = 4;  // of the way from the bound to the loss
+constexpr std::int64_t first_target_part = 2;  // of the way from the bound to the loss
+#endif
 constexpr std::int64_t target_growth = 2;
 constexpr std::int64_t near_target_part = 10;  // of the way
 
