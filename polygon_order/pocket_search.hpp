@@ -2,13 +2,15 @@
 // 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
 // them) or by prices on the points; with the sums, a run of sides that can
-// take no pocket within the limit is passed in one step. Cost: exponential in
+// take no pocket within the limit is passed in one step; with prices, where
+// the best polygon known is far above the bound, the last round first within
+// a target below its loss. Cost: exponential in
 // the pockets combined; the sums take about 18 m 2^I bytes for I inner points
 // and m hull sides, the prices 16 (I + 1) m kept pockets, the lists what the
 // memory budget leaves; listing is exponential too: each round builds every
 // pocket up to its area, and with prices, where the kept ones pass the
 // budget, those sides twice (once to learn what they can cost, once to keep
-// those of use).
+// those of use); a target that meets no polygon costs a listing within it.
 // Slowest where many inner points lie close to one hull side (every subset of
 // them makes a small pocket there).
 #pragma once
