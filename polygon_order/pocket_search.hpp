@@ -2,13 +2,15 @@
 // 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
 // them) or by prices on the points; with the sums, a run of sides that can
-// take no pocket within the limit is passed in one step. Cost: exponential in
+// take no pocket within the limit is passed in one step; with prices, where
+// the best polygon known is far above the bound, the last round first within
+// a target below its loss. Cost: exponential in
 // the pockets combined; the sums take about 18 m 2^I bytes for I inner points
 // and m hull sides, the prices 16 (I + 1) m kept pockets, the lists what the
 // memory budget leaves; listing is exponential too: each round builds every
 // pocket up to its area, and with prices, where the kept ones pass the
 // budget, those sides twice (once to learn what they can cost, once to keep
-// those of use).
+// those of use); a target that meets no polygon costs a listing within it.
 // Slowest where many inner points lie close to one hull side (every subset of
 // them makes a small pocket there).
 #pragma once
@@ -194,6 +196,39 @@ inline std::int64_t raised_limit(std::int64_t root, std::int64_t limit, std::int
 inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
     const std::int64_t grown = largest + largest / growth_part + 1;
     return grown >= loss - loss / near_loss_part ? loss : grown;
+}
+
+// With prices, where the best polygon known loses far more than the last
+// round below it bounded (more than a `far_gap_part` of that bound), the
+// last round is first listed and searched within targets below the known
+// loss: a quarter of the way from that bound, then twice as far each time no
+// polygon is met, and once within a tenth of the way, the loss itself. A
+// listing within a smaller limit keeps fewer pockets and meets far fewer
+// states, so where the known polygon is poor the rounds that meet none cost
+// less than the loss's own listing would; where it is near the best, they
+// are waste, so only the far gaps get them.
+#ifdef AREAMAX_PRICED_BOUND
+// For the tests: targets at every gap, from a sixteenth of the way, so that
+// rounds that meet no polygon and hand their successors the minima before
+// them are many.
+constexpr std::int64_t far_gap_part = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t first_target_part = 16;
+#else
+constexpr std::int64_t far_gap_part = 8;
+constexpr std::int64_t first_target_part = 2;  // of the way from the bound to the loss
+#endif
+constexpr std::int64_t target_growth = 2;
+constexpr std::int64_t near_target_part = 10;  // of the way
+
+// The target after `target` (at first `root` itself), `root` the bound of the
+// round before; the loss itself where no target is worth it. Each target is
+// larger than the one before, so the loss is reached.
+inline std::int64_t next_target(std::int64_t root, std::int64_t target, std::int64_t loss) {
+    root = std::max<std::int64_t>(root, 0);
+    if (root >= loss || (target <= root && loss - root <= root / far_gap_part)) return loss;
+    const std::int64_t way = loss - root;
+    const std::int64_t margin = std::max<std::int64_t>(target <= root ? way / first_target_part : target_growth * (target - root), 1);
+    return margin >= way - way / near_target_part ? loss : root + margin;
 }
 
 // The hull sides as the search over pockets takes them.
@@ -391,7 +426,13 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
 // cuts the search early (on long hulls the known loss can be twice the
 // least, and a search within it meets a vast number of pocket combinations).
 // With prices, a round keeps only the pockets a polygon within the best loss
-// known can use (`pocket_filter`).
+// known can use (`pocket_filter`). A last round within a target below the
+// loss (`next_target`) lists, filters and searches as if the target were the
+// loss: every polygon losing at most the target has each pocket within it in
+// area and of use within it, so it is listed and met, and a round that meets
+// a polygon has met the best; one that meets none shows that none loses that
+// little, and the next target is larger, up to the loss itself. The targets
+// chosen only move the cost.
 // A side whose list would pass the memory budget keeps the list of the last
 // round that fit (or none); then every pocket a side's list lacks is built
 // as the search meets that side, and the round, within the best loss known,
@@ -424,20 +465,23 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     // Searches within the round's largest area (or, past the budget, the
     // loss) are whole and conclude when they meet a polygon; past it they
     // only look for a better polygon, within a node budget.
-    auto search_raised = [&](const auto& rest, std::int64_t root, std::int64_t whole) {
-        for (std::int64_t limit = raised_limit(root, root, loss);;) {
+    auto search_raised = [&](const auto& rest, std::int64_t root, std::int64_t whole, std::int64_t within) {
+        for (std::int64_t limit = raised_limit(root, root, within);;) {
             if (limit <= whole ? search(rest, limit) : search(rest, limit, incumbent_nodes)) return;
-            if (limit >= loss) return;
-            const std::int64_t next = raised_limit(root, limit, loss);
+            if (limit >= within) return;
+            const std::int64_t next = raised_limit(root, limit, within);
             limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
         }
     };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
-    for (std::int64_t largest = loss / first_part;; largest = next_largest(largest, loss)) {
+    std::int64_t largest = loss / first_part, within = loss, root = 0;
+    listing_minima before_targets;
+    for (bool targeted = false;;) {
+        if (!targeted) within = loss;
         std::vector<char> listed(m);
         if (bound == side_bound::prices) {
-            list_priced(lister, largest, loss, prices, met_before, sides, listed);
+            list_priced(lister, largest, within, prices, met_before, sides, listed);
         } else {
             keep_every_pocket every;
             for (std::size_t j = 0; j < m; ++j) lister.replace(j, largest, every, sides, listed);
@@ -454,22 +498,35 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             while (side.pockets.back().area >= beyond[j]) side.pockets.pop_back();
         }
         const std::int64_t whole = fit ? largest : loss;
+        if (!fit) within = loss;
         if (bound == side_bound::sums) {
             // Made anew each round, so that the next round lists its pockets
             // without them.
             pocket_sums sums{0, h.runs, {}, {}, {}, {}, {}};
             least_pocket_sums(sides, beyond, h.shares_line, inner_count, loss, sums);
-            search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole);
+            search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole, loss);
         } else {
             prices.beyond = beyond;
-            find_prices(sides, prices, loss, boundary.doubled_area);
+            find_prices(sides, prices, within, boundary.doubled_area);
             keep_least_pockets(sides, prices);
             std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
-            search_raised(prices, prices.value(0, all_inner, kept::two_neighbours), whole);
+            const std::int64_t here = prices.value(0, all_inner, kept::two_neighbours);
+            if (!targeted) root = here;
+            search_raised(prices, here, whole, within);
         }
         if (!fit || loss <= largest) {
             for (side_pockets& side : sides) side.release(account);
             return best;
+        }
+        if (targeted) {
+            // The listing within the target met no polygon, so none loses
+            // that little; its minima hold only within the target (its cuts
+            // passed by pockets by it), those of the round before the
+            // targets within the known loss.
+            met_before = before_targets;
+            within = largest = next_target(root, within, loss);
+        } else if (largest = next_largest(largest, loss); bound == side_bound::prices && largest >= loss) {
+            before_targets = met_before, within = largest = next_target(root, root, loss), targeted = true;
         }
     }
 }
