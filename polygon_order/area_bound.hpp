@@ -16,6 +16,9 @@
 // (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
 // at the root, and at nodes where the root shows it pays (concentric rings of
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// The largest sum is first probed for from cutoffs above the incumbent, where
+// the trees cut hardest; the search that must beat the incumbent runs only if
+// the probes do not settle it.
 // A budget of work, where one is given, stops every search once spent; the
 // caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
@@ -382,14 +385,17 @@ private:
 
     // Probes: where the incumbent is some way below the largest sum, a search
     // that must beat it wanders through prefixes that a better one would cut
-    // (uniform 96 points, seed 2: 180 s, and 1.4 s from a cutoff halfway to
-    // the best). So, first, searches that assume an incumbent of `reached`
-    // plus half, a quarter, ... of the root's gap, with the tree bound at
-    // every node, within probe_share n^4 steps in all. Every cycle above the
-    // assumed sum is searched, so the first probe that finds one has found
-    // the largest sum. Where the probes spend their steps the tree bound is
-    // judged not to pay at nodes (evenly spaced circles: 8.6 times fewer
-    // nodes, 4 times the time), and where they end within them it is kept.
+    // (uniform 96 points, seed 2: 180 s, and 1.4 s from a cutoff two thirds
+    // of the way to the best). So, first, searches that assume an incumbent of the root's
+    // bound less 1/8, 2/8, ... 7/8 of its gap over `reached`, with the tree
+    // bound at every node, within probe_share n^4 steps in all: from the top
+    // down, since a cutoff far below the best can cost as much as the
+    // incumbent's. Every cycle above the assumed sum is searched, so the
+    // first probe that finds one has found the largest sum. The tree bound
+    // is then kept at nodes where the probes ended within their steps or
+    // found a better cycle, and judged not to pay where they spent their
+    // steps in vain (evenly spaced circles: 8.6 times fewer nodes with it,
+    // 4 times the time).
     // Sets of fewer points are searched at once anyway; the tests' build of
     // the search at every count probes at every count.
 #ifdef AREAMAX_ALT_WITHOUT_TABLE
@@ -397,7 +403,7 @@ private:
 #else
     static constexpr std::uint32_t probed_least = 24;
 #endif
-    static constexpr std::uint32_t probe_rounds = 4;
+    static constexpr std::uint32_t probe_rounds = 7;
     static constexpr std::uint64_t probe_share = 16;
 
     // Whether some probe found the largest sum; `reached` rises to the best
@@ -410,9 +416,10 @@ private:
         const bool trees = trees_at_nodes_;
         trees_at_nodes_ = true;
         bool proved = false;
-        for (std::uint32_t k = 1; k <= probe_rounds && top > reached; ++k) {
-            const auto assumed = reached + static_cast<std::int64_t>((top - reached) >> k);
-            if (assumed <= reached) break;
+        const std::int64_t given = reached;
+        const W step = (top - reached) / (probe_rounds + 1);
+        for (std::uint32_t k = 1; k <= probe_rounds && step > 0; ++k) {
+            const auto assumed = static_cast<std::int64_t>(top - k * step);
             best_ = assumed;
             memo_.clear();
             root();
@@ -425,7 +432,7 @@ private:
             }
         }
         probing_ = false;
-        trees_at_nodes_ = trees || !probe_budget_.spent;
+        trees_at_nodes_ = trees || !probe_budget_.spent || reached > given;
         return proved;
     }
 
