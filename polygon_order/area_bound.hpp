@@ -127,15 +127,24 @@ public:
         return cycle;
     }
 
+    // Whether this search probes (see probe) before it must beat an incumbent.
+    bool probes() const { return n_ >= probed_least; }
+
+    // Whether the root's bounds or the probes settle the largest sum over
+    // directed cycles, given one reached by some cycle; `reached` then holds
+    // it, and otherwise the best sum the probes met.
+    bool settled(std::int64_t& reached) {
+        const W cover = root();
+        if (start_trees(cover, reached)) return true;
+        return probes() && (probe(cover, reached) || budget_.spent);
+    }
+
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
-        const W cover = root();
-        if (start_trees(cover, reached)) return reached;
-        if (n_ >= probed_least && (probe(cover, reached) || budget_.spent)) return reached;
         best_ = reached;
         memo_.clear();
-        root();
-        improve(0, 0, cover);
+        const W cover = root();
+        if (!start_trees(cover, best_)) improve(0, 0, cover);
         return best_;
     }
 
@@ -386,16 +395,17 @@ private:
     // Probes: where the incumbent is some way below the largest sum, a search
     // that must beat it wanders through prefixes that a better one would cut
     // (uniform 96 points, seed 2: 180 s, and 1.4 s from a cutoff two thirds
-    // of the way to the best). So, first, searches that assume an incumbent of the root's
-    // bound less 1/8, 2/8, ... 7/8 of its gap over `reached`, with the tree
-    // bound at every node, within probe_share n^4 steps in all: from the top
-    // down, since a cutoff far below the best can cost as much as the
-    // incumbent's. Every cycle above the assumed sum is searched, so the
-    // first probe that finds one has found the largest sum. The tree bound
-    // is then kept at nodes where the probes ended within their steps or
-    // found a better cycle, and judged not to pay where they spent their
-    // steps in vain (evenly spaced circles: 8.6 times fewer nodes with it,
-    // 4 times the time).
+    // of the way to the best). So, first, searches that assume an incumbent
+    // of the root's bound less 1/8, 2/8, ... 7/8 of its gap over `reached`
+    // (steps of at least 1), with the tree bound at every node, within
+    // probe_share n^4 steps in all: from the top down, since a cutoff far
+    // below the best can cost as much as the incumbent's. Every cycle above
+    // the assumed sum is searched, so the first probe that finds one has
+    // found the largest sum. The tree bound is then kept at nodes where some
+    // probe ran and they ended within their steps, or where they found a
+    // better cycle, and judged not to pay where they spent their steps in
+    // vain (evenly spaced circles: 8.6 times fewer nodes with it, 4 times
+    // the time).
     // Sets of fewer points are searched at once anyway; the tests' build of
     // the search at every count probes at every count.
 #ifdef AREAMAX_ALT_WITHOUT_TABLE
@@ -415,11 +425,12 @@ private:
         probing_ = true;
         const bool trees = trees_at_nodes_;
         trees_at_nodes_ = true;
-        bool proved = false;
+        bool proved = false, probed = false;
         const std::int64_t given = reached;
-        const W step = (top - reached) / (probe_rounds + 1);
-        for (std::uint32_t k = 1; k <= probe_rounds && step > 0; ++k) {
+        const W step = std::max<W>((top - reached) / (probe_rounds + 1), 1);
+        for (std::uint32_t k = 1; k <= probe_rounds && top - k * step > reached; ++k) {
             const auto assumed = static_cast<std::int64_t>(top - k * step);
+            probed = true;
             best_ = assumed;
             memo_.clear();
             root();
@@ -432,7 +443,7 @@ private:
             }
         }
         probing_ = false;
-        trees_at_nodes_ = trees || !probe_budget_.spent || reached > given;
+        trees_at_nodes_ = trees || (probed && !probe_budget_.spent) || reached > given;
         return proved;
     }
 
@@ -533,8 +544,15 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
     bool forward_trees_pay = false;
     {
         order_search<W> forward(pts, false, budget);
+        // Where the search probes, one start of the local search is enough
+        // for them; only where they do not settle it are all taken.
         const effort e = incumbent_effort(n);
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks, forward.joined_cover()));
+        cycle_improver<W> improver(forward.weights());
+        best = improver.best_sum(forward.probes() ? 1 : e.starts, e.kicks, forward.joined_cover());
+        if (!forward.settled(best)) {
+            if (!budget.spent && forward.probes()) best = std::max(best, improver.best_sum(e.starts, e.kicks, forward.joined_cover()));
+            if (!budget.spent) best = forward.largest_sum(best);
+        }
         if (budget.spent) return false;
         order = forward.first_reaching(best, {});
         if (budget.spent) return false;

@@ -151,10 +151,8 @@ private:
 };
 
 // Starts and kicks in a row without a gain, by count: effort where it pays.
-// Small sets are searched at once anyway; from 24 points one start, since the
-// search's probes (area_bound.hpp) find what more starts miss (uniform 96,
-// seeds 1-5: four starts took 2.8-4.9 s and missed the best on all five);
-// past 128 points no kicks: one descent scans O(n^3) moves.
+// Small sets are searched at once anyway; past 128 points no kicks: one
+// descent scans O(n^3) moves.
 struct effort {
     std::uint32_t starts, kicks;
 };
@@ -162,7 +160,7 @@ inline effort incumbent_effort(std::uint32_t n) {
     constexpr std::uint32_t small = 16, medium = 24, kicked_most = 128;
     if (n < small) return {1, 0};
     if (n < medium) return {2, 10};
-    return {1, n <= kicked_most ? 200u : 0u};
+    return {4, n <= kicked_most ? 200u : 0u};
 }
 
 }  // namespace polygon
