@@ -16,6 +16,9 @@
 // (arborescence_bound.hpp) sees them, and cuts where the assignment fails to:
 // at the root, and at nodes where the root shows it pays (concentric rings of
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
+// The largest sum is first probed for from cutoffs above the incumbent, where
+// the trees cut hardest; the search that must beat the incumbent runs only if
+// the probes do not settle it.
 // A budget of work, where one is given, stops every search once spent; the
 // caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
@@ -124,6 +127,18 @@ public:
         return cycle;
     }
 
+    // Whether this search probes (see probe) before it must beat an incumbent.
+    bool probes() const { return n_ >= probed_least; }
+
+    // Whether the root's bounds or the probes settle the largest sum over
+    // directed cycles, given one reached by some cycle; `reached` then holds
+    // it, and otherwise the best sum the probes met.
+    bool settled(std::int64_t& reached) {
+        const W cover = root();
+        if (start_trees(cover, reached)) return true;
+        return probes() && (probe(cover, reached) || budget_.spent);
+    }
+
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
@@ -132,6 +147,11 @@ public:
         if (!start_trees(cover, best_)) improve(0, 0, cover);
         return best_;
     }
+
+    // Whether the tree bound was seen to pay at nodes: a search may take
+    // over that judgement from another of the same points.
+    bool trees_pay() const { return trees_at_nodes_; }
+    void take_trees_judgement(bool pay) { trees_judged_ = true, trees_at_nodes_ = pay; }
 
     // The lexicographically first order from point 0 whose sum is `target`, no
     // later than `limit` (empty: no limit); empty when there is none.
@@ -166,7 +186,9 @@ private:
     std::vector<std::int32_t> from_;
     arborescence_bound<W> trees_;
     std::vector<std::vector<W>> lambda_;  // multipliers of the tree bound at each depth, by point
-    bool trees_started_ = false, trees_at_nodes_ = false;
+    bool trees_started_ = false, trees_at_nodes_ = false, trees_judged_ = false;
+    search_budget probe_budget_{0};  // what the probes may still do, while probing_
+    bool probing_ = false;
     W root_tree_ = 0;  // the tree bound of the root's completions
     std::uint64_t tree_tries_ = 0, tree_cuts_ = 0;  // nodes the tree bound was tried at, and cut
     std::int64_t best_ = 0, target_ = 0;
@@ -324,7 +346,7 @@ private:
             lambda_[0] = level_[0].u;
             root_tree_ = trees_.bound(w_, 0, open_[0], lambda_[0], enough, root_steps);
             charge(trees_.work());
-            trees_at_nodes_ = cover > enough && (root_tree_ - enough) <= (cover - enough) / gap_ratio;
+            if (!trees_judged_) trees_at_nodes_ = cover > enough && (root_tree_ - enough) <= (cover - enough) / gap_ratio;
         }
         return open_[0].size() >= tree_least && root_tree_ <= enough;
     }
@@ -365,7 +387,65 @@ private:
     // A step on 128-bit duals takes about twice as long as on 64-bit ones
     // (measured: 8 against 4 ns), and is charged so.
     static constexpr std::uint64_t step_cost = sizeof(W) / sizeof(std::int64_t);
-    bool charge(std::uint64_t steps) { return budget_.take(steps * step_cost); }
+    bool charge(std::uint64_t steps) {
+        if (probing_ && !probe_budget_.take(steps * step_cost)) return false;
+        return budget_.take(steps * step_cost);
+    }
+
+    // Probes: where the incumbent is some way below the largest sum, a search
+    // that must beat it wanders through prefixes that a better one would cut
+    // (uniform 96 points, seed 2: 180 s, and 1.4 s from a cutoff two thirds
+    // of the way to the best). So, first, searches that assume an incumbent
+    // of the root's bound less 1/8, 2/8, ... 7/8 of its gap over `reached`
+    // (steps of at least 1), with the tree bound at every node, within
+    // probe_share n^4 steps in all: from the top down, since a cutoff far
+    // below the best can cost as much as the incumbent's. Every cycle above
+    // the assumed sum is searched, so the first probe that finds one has
+    // found the largest sum. The tree bound is then kept at nodes where some
+    // probe ran and they ended within their steps, or where they found a
+    // better cycle, and judged not to pay where they spent their steps in
+    // vain (evenly spaced circles: 8.6 times fewer nodes with it, 4 times
+    // the time).
+    // Sets of fewer points are searched at once anyway; the tests' build of
+    // the search at every count probes at every count.
+#ifdef AREAMAX_ALT_WITHOUT_TABLE
+    static constexpr std::uint32_t probed_least = 3;
+#else
+    static constexpr std::uint32_t probed_least = 24;
+#endif
+    static constexpr std::uint32_t probe_rounds = 7;
+    static constexpr std::uint64_t probe_share = 16;
+
+    // Whether some probe found the largest sum; `reached` rises to the best
+    // sum of a cycle they met.
+    bool probe(W cover, std::int64_t& reached) {
+        const W top = std::min(cover, root_tree_);
+        const std::uint64_t n = n_;
+        probe_budget_ = search_budget{probe_share * n * n * n * n};
+        probing_ = true;
+        const bool trees = trees_at_nodes_;
+        trees_at_nodes_ = true;
+        bool proved = false, probed = false;
+        const std::int64_t given = reached;
+        const W step = std::max<W>((top - reached) / (probe_rounds + 1), 1);
+        for (std::uint32_t k = 1; k <= probe_rounds && top - k * step > reached; ++k) {
+            const auto assumed = static_cast<std::int64_t>(top - k * step);
+            probed = true;
+            best_ = assumed;
+            memo_.clear();
+            root();
+            improve(0, 0, cover);
+            if (best_ > assumed) reached = best_;  // a cycle's sum
+            if (probe_budget_.spent || budget_.spent) break;
+            if (best_ > assumed) {
+                proved = true;
+                break;
+            }
+        }
+        probing_ = false;
+        trees_at_nodes_ = trees || (probed && !probe_budget_.spent) || reached > given;
+        return proved;
+    }
 
     // The fewest steps of entering a child (one open point: m = 2), so a
     // budget of b steps keeps at most b / 8 states.
@@ -461,17 +541,24 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
         for (std::uint32_t i = 0; i < n; ++i) order.push_back(i);
         return true;
     }
+    bool forward_trees_pay = false;
     {
         order_search<W> forward(pts, false, budget);
+        // Where the search probes, one start of the local search is enough:
+        // the probes find what more starts miss (uniform 96, seeds 1-5: four
+        // starts took 2.8-4.9 s and missed the best on all five).
         const effort e = incumbent_effort(n);
-        best = forward.largest_sum(cycle_improver<W>(forward.weights()).best_sum(e.starts, e.kicks, forward.joined_cover()));
+        best = cycle_improver<W>(forward.weights()).best_sum(forward.probes() ? 1 : e.starts, e.kicks, forward.joined_cover());
+        if (!forward.settled(best) && !budget.spent) best = forward.largest_sum(best);
         if (budget.spent) return false;
         order = forward.first_reaching(best, {});
         if (budget.spent) return false;
+        forward_trees_pay = forward.trees_pay();
     }
     if (best == 0) return true;
     // The other direction, no later than the first answer.
     order_search<W> mirrored(pts, true, budget);
+    mirrored.take_trees_judgement(forward_trees_pay);
     std::vector<std::uint32_t> other = mirrored.first_reaching(best, order);
     if (budget.spent) return false;
     if (!other.empty()) order = other;

@@ -13,11 +13,11 @@
 // 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
 // budget is spent the table besides: 0.08 s and 43 MiB at 20 (a far point
 // beside small ones). From 21 points exponential in the worst case; slowest
-// of seeds 1-5 at 40 points: 0.35 s (uniform, tight clusters, concentric
-// rings), 2.8 s (evenly spaced on a circle); at 64: 1.1 s uniform, 2.9 s
-// rings, 0.94 s clusters, over 60 s on a circle; uniform 96: 3.8-39 s on four
-// seeds, over 120 s on the fifth; O(n^2) memory and a table of at most 32 MiB
-// (39 MiB peak). Past 1024 points, or where sums might wrap, O(n! n).
+// of seeds 1-5 at 40 points: 0.10 s uniform, 0.07 s tight clusters, 0.26 s
+// concentric rings, 2.8 s evenly spaced on a circle; at 64: 0.67 s uniform,
+// 0.23 s clusters, 2.7 s rings, over 70 s on a circle; uniform 96: 0.6-5.4 s;
+// O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past 1024
+// points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
