@@ -132,7 +132,8 @@ public:
 
     // Whether the root's bounds or the probes settle the largest sum over
     // directed cycles, given one reached by some cycle; `reached` then holds
-    // it, and otherwise the best sum the probes met.
+    // it, and otherwise the best sum the probes met. True also where they
+    // spend the budget, which the caller sees.
     bool settled(std::int64_t& reached) {
         const W cover = root();
         if (start_trees(cover, reached)) return true;

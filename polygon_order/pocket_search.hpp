@@ -201,12 +201,12 @@ inline std::int64_t next_largest(std::int64_t largest, std::int64_t loss) {
 // With prices, where the best polygon known loses far more than the last
 // round below it bounded (more than a `far_gap_part` of that bound), the
 // last round is first listed and searched within targets below the known
-// loss: a quarter of the way from that bound, then twice as far each time no
-// polygon is met, and once within a tenth of the way, the loss itself. A
-// listing within a smaller limit keeps fewer pockets and meets far fewer
-// states, so where the known polygon is poor the rounds that meet none cost
-// less than the loss's own listing would; where it is near the best, they
-// are waste, so only the far gaps get them.
+// loss: 1 / `first_target_part` of the way from that bound (halfway), then
+// twice as far each time no polygon is met, and once within a tenth of the
+// way, the loss itself. A listing within a smaller limit keeps fewer pockets
+// and meets far fewer states, so where the known polygon is poor the rounds
+// that meet none cost less than the loss's own listing would; where it is
+// near the best, they are waste, so only the far gaps get them.
 #ifdef AREAMAX_PRICED_BOUND
 // For the tests: targets at every gap, from a sixteenth of the way, so that
 // rounds that meet no polygon and hand their successors the minima before

@@ -73,30 +73,11 @@ public:
         return best;
     }
 
-    // The lexicographically first order from 0 whose sum under the reversed
-    // weights is `target`, the largest such sum.
-    std::vector<std::uint32_t> first_reversed(std::int64_t target) const {
-        std::vector<std::uint32_t> order{0};
-        std::uint32_t left = static_cast<std::uint32_t>(first_.size() - 1);
-        std::int64_t sum = 0;
-        while (left != 0) {
-            for (std::uint32_t c = 1; c < n_; ++c) {
-                if (!(left >> (c - 1) & 1)) continue;
-                const std::int64_t step = sum - weight(order.back(), c);
-                if (step + at(left, c) == target) {
-                    order.push_back(c), sum = step, left &= ~(std::uint32_t{1} << (c - 1));
-                    break;
-                }
-            }
-        }
-        return order;
-    }
-
-    // Every order from 0 whose sum under the reversed weights is `target`, the
-    // largest such sum, in lexicographic order; false once there are more
-    // than `most`. Each step keeps only points whose best completion still
-    // reaches the target, so no branch is a dead end: O(most n^2).
-    bool all_reversed(std::int64_t target, std::size_t most, std::vector<std::vector<std::uint32_t>>& orders) const {
+    // The first `most` orders from 0, in lexicographic order, whose sum under
+    // the reversed weights is `target`, the largest such sum; true when they
+    // are all there are. Each step keeps only points whose best completion
+    // still reaches the target, so no branch is a dead end: O(most n^2).
+    bool first_reversed(std::int64_t target, std::size_t most, std::vector<std::vector<std::uint32_t>>& orders) const {
         orders.clear();
         std::vector<std::uint32_t> order{0};
         return extend_reversed(order, static_cast<std::uint32_t>(first_.size() - 1), 0, target, most, orders);
@@ -166,18 +147,19 @@ inline std::vector<std::uint32_t> best_order_by_table(const std::vector<point>& 
     path_table table(pts);
     table.build(false);
     best = table.largest_cycle();
-    std::vector<std::vector<std::uint32_t>> against;  // sum -best
-    if (table.all_reversed(best, listed_orders, against)) {
-        std::vector<std::uint32_t> first = against.front();
+    std::vector<std::vector<std::uint32_t>> against, toward;  // sum -best, +best
+    const bool all = table.first_reversed(best, listed_orders, against);
+    std::vector<std::uint32_t> first = against.front();
+    if (all) {
         for (std::vector<std::uint32_t>& order : against) {
             std::reverse(order.begin() + 1, order.end());
             first = std::min(first, order);
         }
         return first;
     }
-    const std::vector<std::uint32_t> first_against = table.first_reversed(best);
     table.build(true);
-    return std::min(first_against, table.first_reversed(best));
+    table.first_reversed(best, 1, toward);
+    return std::min(first, toward.front());
 }
 
 }  // namespace polygon
