@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -455,8 +456,10 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     listing_minima met_before;
     prices.sides = m, prices.inner_count = inner_count, prices.price.assign(inner_count, 0), prices.runs = &h.runs;
     auto search = [&](const auto& rest, std::int64_t limit, std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max()) {
-        pocket_search s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
-                        number, circle_test_exact(q), boundary.doubled_area, limit};
+        // Named: clang 14, the fuzz build's compiler, deduces no aggregate's arguments.
+        using bound_of_rest = std::remove_cvref_t<decltype(rest)>;
+        pocket_search<bound_of_rest> s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
+                                       number, circle_test_exact(q), boundary.doubled_area, limit};
         s.nodes_left = nodes;
         if (!rest.cuts(0, all_inner, kept::two_neighbours, limit)) s.place(0, all_inner, 0, kept::two_neighbours);
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
