@@ -19,6 +19,10 @@
 // The largest sum is first probed for from cutoffs above the incumbent, where
 // the trees cut hardest; the search that must beat the incumbent runs only if
 // the probes do not settle it.
+// Where maps of the square take the points onto themselves
+// (cycle_symmetry.hpp), cycles that an image beats at its first step are
+// skipped (evenly spaced on a circle, 40 points: 0.6 to 0.9 of the nodes kept
+// in the search for the largest sum).
 // A budget of work, where one is given, stops every search once spent; the
 // caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
@@ -38,6 +42,7 @@
 
 #include "arborescence_bound.hpp"
 #include "cycle_improver.hpp"
+#include "cycle_symmetry.hpp"
 #include "int128.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
@@ -83,7 +88,7 @@ public:
     order_search(const std::vector<point>& pts, bool mirrored, search_budget& budget)
         : budget_(budget), w_(pts, mirrored), n_(w_.n), memo_(n_, budget.left / state_steps_least), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
           cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_), trees_(tree_reach(w_)),
-          lambda_(n_, std::vector<W>(n_, 0)) {
+          lambda_(n_, std::vector<W>(n_, 0)), symmetry_(pts) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
         twin_before_.assign(n_, -1);
         for (std::uint32_t c = 1; c < n_; ++c)
@@ -195,6 +200,20 @@ private:
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
+    cycle_symmetry symmetry_;
+
+    // Whether the side from the path's end to c (0: the closing side) is one
+    // whose cycles some symmetric image beats (cycle_symmetry.hpp).
+    bool beaten_by_image(std::uint32_t c) const {
+        return symmetry_.beaten(path_.size() > 1 ? path_[1] : c, path_.back(), c);
+    }
+
+    // The memo's key for the path end c: what is skipped below a node depends
+    // on the path's first step too where symmetric images are skipped.
+    std::uint32_t memo_end(std::uint32_t c) const {
+        constexpr std::uint32_t end_bits = 8;  // the memo holds sets of at most 129 points
+        return symmetry_.any() ? c | (path_.size() > 1 ? path_[1] : c) << end_bits : c;
+    }
 
     // Points at one position are interchangeable, and of equivalent orders the
     // first visits them in increasing order: so only the first unvisited one
@@ -470,7 +489,7 @@ private:
         const std::uint32_t end = path_.back();
         const std::vector<std::uint32_t>& open = open_[depth];
         if (open.empty()) {
-            best_ = std::max(best_, prefix + w_(end, 0));
+            if (!beaten_by_image(0)) best_ = std::max(best_, prefix + w_(end, 0));
             return;
         }
         const W bound = prefix + cover;
@@ -484,15 +503,16 @@ private:
         const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
             if (bound - loss <= best_) break;
-            if (waits_for_twin(c)) continue;
+            if (waits_for_twin(c) || beaten_by_image(c)) continue;
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
-            if (memo_.covers(open_next, c, next)) continue;
+            const std::uint32_t key = memo_end(c);
+            if (memo_.covers(open_next, key, next)) continue;
             if (!charge(entry_steps(depth))) return;
             const W child = enter(depth, c);
             if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
-            memo_.keep(open_next, c, next);
+            memo_.keep(open_next, key, next);
         }
     }
 
@@ -501,7 +521,7 @@ private:
         const std::uint32_t end = path_.back();
         const std::vector<std::uint32_t>& open = open_[depth];
         if (open.empty()) {
-            if (prefix + w_(end, 0) != target_) return false;
+            if (prefix + w_(end, 0) != target_ || beaten_by_image(0)) return false;
             found_ = path_;
             return true;
         }
@@ -510,18 +530,19 @@ private:
         for (std::uint32_t c : open) {
             if (on_limit && c > limit_[depth + 1]) break;
             const bool child_on_limit = on_limit && c == limit_[depth + 1];
-            if (waits_for_twin(c)) continue;
+            if (waits_for_twin(c) || beaten_by_image(c)) continue;
             if (bound - reduced(depth, c) < target_) continue;
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
-            if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
+            const std::uint32_t key = memo_end(c);
+            if (!child_on_limit && memo_.covers(open_next, key, next)) continue;
             if (!charge(entry_steps(depth))) return false;
             const W child = enter(depth, c);
             const bool hit = next + child >= target_ && !cut_by_trees(depth + 1, target_ - 1 - next) &&
                              first(depth + 1, next, child, child_on_limit);
             leave();
             if (hit) return true;
-            if (!child_on_limit) memo_.keep(open_next, c, next);
+            if (!child_on_limit) memo_.keep(open_next, key, next);
         }
         return false;
     }
