@@ -12,6 +12,15 @@
 // An image's first step is fixed by one side of the cycle: a turn g gives 0
 // the successor g(b) when the cycle goes from g^-1(0) to b; a reflection g,
 // run backwards, gives it g(a) when the cycle goes from a to g^-1(0).
+// A search for the largest sum alone may use a stronger rule instead: cut a
+// cycle into gaps at 0 and the pivots g^-1(0) (0 itself where a reflection
+// keeps it). An image's first gap is one of the cycle's gaps: a turn's, the
+// gap that starts at its pivot; a reflection's, run backwards, the gap that
+// ends at its pivot. So the cycle whose first gap is longest among its
+// images, kept by skipping every cycle one of whose turn-started or
+// reflection-ended gaps is longer than its first, keeps the largest sum; and
+// a gap is known too long as soon as the path has run past the first gap's
+// length without its end.
 // Cost: O(n log n) per map to find them; a check is O(maps) per side, at most
 // seven. Sets with two points at one position get none: there an image is not
 // one permutation of the points.
@@ -50,7 +59,7 @@ public:
                                        {1, 0, 0, -1, false}, {-1, 0, 0, 1, false}, {0, 1, 1, 0, false},
                                        {0, -1, -1, 0, false}};
         for (const square_map& m : maps) {
-            image g{std::vector<std::uint32_t>(n), 0, m.turn};
+            image_map g{std::vector<std::uint32_t>(n), 0, m.turn};
             bool onto = true;
             for (std::uint32_t i = 0; i < n && onto; ++i) {
                 const auto [x, y, p] = at[i];
@@ -64,6 +73,11 @@ public:
                 if (g.to[p] == 0) g.pivot = p;
             images_.push_back(g);
         }
+        role_.assign(n, 0);
+        for (const image_map& g : images_) {
+            gapped_ = gapped_ || g.pivot != 0;
+            role_[g.pivot] |= g.turn ? starts : ends;
+        }
     }
 
     bool any() const { return !images_.empty(); }
@@ -72,18 +86,54 @@ public:
     // from a to b (the first side and the closing one included) has an image
     // whose first step is smaller.
     bool beaten(std::uint32_t first, std::uint32_t a, std::uint32_t b) const {
-        for (const image& g : images_)
+        for (const image_map& g : images_)
             if (g.turn ? a == g.pivot && g.to[b] < first : b == g.pivot && g.to[a] < first) return true;
         return false;
     }
 
+    // Whether the gap rule applies: some map moves point 0.
+    bool gapped() const { return gapped_; }
+
+    // Where the path stands among the gaps: positions count steps from 0.
+    struct gaps {
+        std::uint32_t first = 0;  // the first pivot's position; 0 while none is met
+        std::uint32_t last = 0;   // the last pivot's position
+        bool turn_last = false;   // whether that pivot is a turn's, whose gap may not outrun the first
+        // The memo's context: what is skipped below a node of the path's end
+        // at position `at` depends on these alone (8 bits each).
+        std::uint32_t key(std::uint32_t at) const {
+            return first == 0 ? 0 : first | (at - last) << 8 | (turn_last ? 1u : 0u) << 16;
+        }
+    };
+
+    // The gaps once the path's next step, to position `at`, visits point c
+    // (0 at position n: the closing side); false where the cycle is skipped.
+    bool step(gaps& s, std::uint32_t at, std::uint32_t c) const {
+        const std::uint8_t r = role_[c];
+        if (s.first == 0) {
+            if (r != 0 && c != 0) s = {at, at, (r & starts) != 0};
+            return true;
+        }
+        const std::uint32_t run = at - s.last;
+        if (r == 0 && c != 0) return !(s.turn_last && run + 1 > s.first);  // the gap ends at `at` + 1 or later
+        if ((s.turn_last || (r & ends) != 0) && run > s.first) return false;
+        s.last = at, s.turn_last = (r & starts) != 0;
+        return true;
+    }
+
 private:
-    struct image {
+    // A point's roles as a pivot: of a turn (the gap it starts counts), of a
+    // reflection (the gap it ends counts).
+    static constexpr std::uint8_t starts = 1, ends = 2;
+    std::vector<std::uint8_t> role_;  // by point
+    bool gapped_ = false;
+
+    struct image_map {
         std::vector<std::uint32_t> to;  // the point each point goes to
         std::uint32_t pivot;            // the point that goes to 0
         bool turn;                      // a turn; otherwise a reflection, its cycles run backwards
     };
-    std::vector<image> images_;
+    std::vector<image_map> images_;
 };
 
 }  // namespace polygon
