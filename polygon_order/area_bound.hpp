@@ -208,6 +208,11 @@ private:
     // (cycle_symmetry.hpp): by the gap rule in the search for the largest sum
     // where it applies, else by the first step.
     bool skipped(std::uint32_t depth, std::uint32_t c, bool for_largest) {
+        if (!symmetry_.any()) return false;
+        return skipped_by_image(depth, c, for_largest);
+    }
+    // Out of line, so that the searches' loops stay small where no map applies.
+    [[gnu::noinline]] bool skipped_by_image(std::uint32_t depth, std::uint32_t c, bool for_largest) {
         if (for_largest && symmetry_.gapped()) {
             gaps_[depth + 1] = gaps_[depth];
             return !symmetry_.step(gaps_[depth + 1], depth + 1, c);
