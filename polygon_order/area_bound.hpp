@@ -19,6 +19,10 @@
 // The largest sum is first probed for from cutoffs above the incumbent, where
 // the trees cut hardest; the search that must beat the incumbent runs only if
 // the probes do not settle it.
+// Where maps of the square take the points onto themselves
+// (cycle_symmetry.hpp), cycles that an image beats are skipped: at the first
+// gap in the search for the largest sum, at the first step in the searches
+// for the first order.
 // A budget of work, where one is given, stops every search once spent; the
 // caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
@@ -38,6 +42,7 @@
 
 #include "arborescence_bound.hpp"
 #include "cycle_improver.hpp"
+#include "cycle_symmetry.hpp"
 #include "int128.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
@@ -83,7 +88,7 @@ public:
     order_search(const std::vector<point>& pts, bool mirrored, search_budget& budget)
         : budget_(budget), w_(pts, mirrored), n_(w_.n), memo_(n_, budget.left / state_steps_least), level_(n_), open_(n_), ranked_(n_), visited_(n_, 0),
           cols_(n_), slot_of_(n_), pending_(n_), dist_(n_), from_(n_), trees_(tree_reach(w_)),
-          lambda_(n_, std::vector<W>(n_, 0)) {
+          lambda_(n_, std::vector<W>(n_, 0)), symmetry_(pts), gaps_(n_ + 1) {
         for (duals& d : level_) d.u.resize(n_), d.v.resize(n_), d.row_to.resize(n_), d.col_from.resize(n_);
         twin_before_.assign(n_, -1);
         for (std::uint32_t c = 1; c < n_; ++c)
@@ -195,6 +200,34 @@ private:
     std::int64_t best_ = 0, target_ = 0;
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
+    cycle_symmetry symmetry_;
+    std::vector<cycle_symmetry::gaps> gaps_;  // the gap rule's state at each depth
+
+    // Whether the step from the path's end, at `depth`, to c (0: the closing
+    // side) leads only to cycles that a symmetric image beats
+    // (cycle_symmetry.hpp): by the gap rule in the search for the largest sum
+    // where it applies, else by the first step.
+    bool skipped(std::uint32_t depth, std::uint32_t c, bool for_largest) {
+        if (!symmetry_.any()) return false;
+        return skipped_by_image(depth, c, for_largest);
+    }
+    // Out of line, so that the searches' loops stay small where no map applies.
+    [[gnu::noinline]] bool skipped_by_image(std::uint32_t depth, std::uint32_t c, bool for_largest) {
+        if (for_largest && symmetry_.gapped()) {
+            gaps_[depth + 1] = gaps_[depth];
+            return !symmetry_.step(gaps_[depth + 1], depth + 1, c);
+        }
+        return symmetry_.beaten(path_.size() > 1 ? path_[1] : c, path_.back(), c);
+    }
+
+    // The memo's key for the path end c once `skipped` passed it: what is
+    // skipped below a node depends on the rule's state too.
+    std::uint32_t memo_end(std::uint32_t depth, std::uint32_t c, bool for_largest) const {
+        constexpr std::uint32_t end_bits = 8;  // the memo holds sets of at most 129 points
+        if (!symmetry_.any()) return c;
+        if (for_largest && symmetry_.gapped()) return c | gaps_[depth + 1].key(depth + 1) << end_bits;
+        return c | (path_.size() > 1 ? path_[1] : c) << end_bits;
+    }
 
     // Points at one position are interchangeable, and of equivalent orders the
     // first visits them in increasing order: so only the first unvisited one
@@ -470,7 +503,7 @@ private:
         const std::uint32_t end = path_.back();
         const std::vector<std::uint32_t>& open = open_[depth];
         if (open.empty()) {
-            best_ = std::max(best_, prefix + w_(end, 0));
+            if (!skipped(depth, 0, true)) best_ = std::max(best_, prefix + w_(end, 0));
             return;
         }
         const W bound = prefix + cover;
@@ -484,15 +517,16 @@ private:
         const point_set open_here = memo_used() ? open_set(depth) : 0;
         for (const auto& [loss, c] : ranked) {
             if (bound - loss <= best_) break;
-            if (waits_for_twin(c)) continue;
+            if (waits_for_twin(c) || skipped(depth, c, true)) continue;
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
-            if (memo_.covers(open_next, c, next)) continue;
+            const std::uint32_t key = memo_end(depth, c, true);
+            if (memo_.covers(open_next, key, next)) continue;
             if (!charge(entry_steps(depth))) return;
             const W child = enter(depth, c);
             if (next + child > best_ && !cut_by_trees(depth + 1, best_ - next)) improve(depth + 1, next, child);
             leave();
-            memo_.keep(open_next, c, next);
+            memo_.keep(open_next, key, next);
         }
     }
 
@@ -501,7 +535,7 @@ private:
         const std::uint32_t end = path_.back();
         const std::vector<std::uint32_t>& open = open_[depth];
         if (open.empty()) {
-            if (prefix + w_(end, 0) != target_) return false;
+            if (prefix + w_(end, 0) != target_ || skipped(depth, 0, false)) return false;
             found_ = path_;
             return true;
         }
@@ -510,18 +544,19 @@ private:
         for (std::uint32_t c : open) {
             if (on_limit && c > limit_[depth + 1]) break;
             const bool child_on_limit = on_limit && c == limit_[depth + 1];
-            if (waits_for_twin(c)) continue;
+            if (waits_for_twin(c) || skipped(depth, c, false)) continue;
             if (bound - reduced(depth, c) < target_) continue;
             const std::int64_t next = prefix + w_(end, c);
             const point_set open_next = open_here & ~(point_set{1} << (c - 1));
-            if (!child_on_limit && memo_.covers(open_next, c, next)) continue;
+            const std::uint32_t key = memo_end(depth, c, false);
+            if (!child_on_limit && memo_.covers(open_next, key, next)) continue;
             if (!charge(entry_steps(depth))) return false;
             const W child = enter(depth, c);
             const bool hit = next + child >= target_ && !cut_by_trees(depth + 1, target_ - 1 - next) &&
                              first(depth + 1, next, child, child_on_limit);
             leave();
             if (hit) return true;
-            if (!child_on_limit) memo_.keep(open_next, c, next);
+            if (!child_on_limit) memo_.keep(open_next, key, next);
         }
         return false;
     }

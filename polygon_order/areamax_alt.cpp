@@ -13,11 +13,12 @@
 // 0.03 s on 40 sets of four shapes at 20 (0.01 s typical), and where the
 // budget is spent the table besides: 0.08 s and 43 MiB at 20 (a far point
 // beside small ones). From 21 points exponential in the worst case; slowest
-// of seeds 1-5 at 40 points: 0.10 s uniform, 0.07 s tight clusters, 0.26 s
-// concentric rings, 2.8 s evenly spaced on a circle; at 64: 0.67 s uniform,
-// 0.23 s clusters, 2.7 s rings, over 70 s on a circle; uniform 96: 0.6-5.4 s;
-// O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past 1024
-// points, or where sums might wrap, O(n! n).
+// of seeds 1-5 at 40 points: 0.09 s uniform, 0.09 s tight clusters, 0.37 s
+// concentric rings, 1.8 s evenly spaced on a circle (0.8-1.8 s: the search
+// skips the images of cycles under the set's symmetries); at 64: 0.79 s
+// uniform, 0.29 s clusters, 3.2 s rings, over 280 s on a circle; uniform 96:
+// 0.7-6.5 s; O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past
+// 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <source_location>
@@ -1318,6 +1319,64 @@ TEST_P(areamax_alt_hard_shape, stress_against_the_table) {
     const int shape = GetParam();
     harness::stress({.seed = 2900 + static_cast<std::uint64_t>(shape), .iterations = 20, .max_size = 5},
                     [&](harness::rng& g, int size) { return hard_shape(g, size, shape); },
+                    {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
+                     harness::program_side("areamax-alt-table-first"), harness::model_side("table", table_areamax_alt)},
+                    order_problems);
+}
+
+// Sets that some maps of the square take onto themselves, where the search
+// skips cycles that a symmetric image beats: a few random points and their
+// images under a half turn, quarter turns, one reflection (in an axis or a
+// diagonal) or all eight maps, about a centre on the half grid; positions
+// that two maps give once kept apart, sometimes left twice (no symmetry is
+// used then), sometimes the centre added as a point of its own.
+std::string symmetric_points(harness::rng& g, int n) {
+    const int group = static_cast<int>(harness::uniform(g, 0, 4));
+    // Doubled centre: both halves of one parity keep turns and diagonals on the grid.
+    const std::int64_t cx2 = harness::uniform(g, -9, 9), cy2 = cx2 + 2 * harness::uniform(g, -4, 4);
+    using map = std::function<wpt(wpt)>;  // on doubled coordinates
+    std::vector<map> maps{[](wpt q) { return q; }};
+    const map half = [&](wpt q) { return wpt{2 * cx2 - q.x, 2 * cy2 - q.y}; };
+    const map quarter = [&](wpt q) { return wpt{cx2 + cy2 - q.y, cy2 - cx2 + q.x}; };
+    const map across = [&](wpt q) { return wpt{q.x, 2 * cy2 - q.y}; };
+    const map diagonal = [&](wpt q) { return wpt{cx2 - cy2 + q.y, cy2 - cx2 + q.x}; };
+    if (group == 0) maps.push_back(half);
+    if (group == 1 || group == 4)
+        for (int k = 1; k < 4; ++k) maps.push_back([&, k](wpt q) { for (int t = 0; t < k; ++t) q = quarter(q); return q; });
+    if (group == 2 || group == 4) maps.push_back(across);
+    if (group == 3) maps.push_back(diagonal);
+    if (group == 4)
+        for (int k = 1; k < 4; ++k) maps.push_back([&, k](wpt q) { for (int t = 0; t < k; ++t) q = quarter(q); return across(q); });
+    const bool twice = harness::uniform(g, 0, 5) == 0;
+    std::vector<wpt> p;
+    while (true) {
+        const wpt base{2 * harness::uniform(g, -12, 12), 2 * harness::uniform(g, -12, 12)};
+        std::vector<wpt> orbit;
+        for (const map& m : maps) {
+            const wpt q = m(base);
+            if (twice || std::find(orbit.begin(), orbit.end(), q) == orbit.end()) orbit.push_back(q);
+        }
+        if (static_cast<int>(p.size() + orbit.size()) > n) break;
+        for (wpt q : orbit) p.push_back({q.x / 2, q.y / 2});
+    }
+    if (cx2 % 2 == 0 && cy2 % 2 == 0 && harness::uniform(g, 0, 3) == 0) p.push_back({cx2 / 2, cy2 / 2});
+    g.shuffle(p);
+    return with_count(p);
+}
+
+class areamax_alt_symmetric : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(seeds, areamax_alt_symmetric, testing::Range(0, 4));
+
+// The search (at every count in the build without the table) against the
+// walk up to 9 points and the table model up to 18.
+TEST_P(areamax_alt_symmetric, stress_against_the_models) {
+    const auto seed = static_cast<std::uint64_t>(GetParam());
+    harness::stress({.seed = 2920 + seed, .iterations = 60, .max_size = 3},
+                    [](harness::rng& g, int size) { return symmetric_points(g, 5 + size); },
+                    {harness::program_side("areamax-alt-without-table"), harness::model_side("walk", walk_areamax_alt)},
+                    order_problems);
+    harness::stress({.seed = 2930 + seed, .iterations = 40, .max_size = 9},
+                    [](harness::rng& g, int size) { return symmetric_points(g, 8 + size); },
                     {harness::program_side("areamax-alt"), harness::program_side("areamax-alt-without-table"),
                      harness::program_side("areamax-alt-table-first"), harness::model_side("table", table_areamax_alt)},
                     order_problems);
