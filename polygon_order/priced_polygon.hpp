@@ -4,9 +4,11 @@
 // are taken greedily, least reduced area first, each only where it shares no
 // point with those taken and crosses none of the polygon's sides; the points
 // left are put in one at a time where the polygon loses least, then each is
-// moved while that gains. Only a polygon that passes the full crossing test
-// is handed back. Cost: per polygon, up to m pockets tried at n per chain
-// side each, then I^2 n^2 for the points put in and n^3 per pass of moves.
+// moved while that gains; on the best polygon of a round, runs of points are
+// taken out and put back (`move_runs`). Only a polygon that passes the full
+// crossing test is handed back. Cost: per polygon, up to m pockets tried at
+// n per chain side each, then I^2 n^2 for the points put in and n^3 per pass
+// of moves; the repairs and run moves per round grow with its listed pockets.
 #pragma once
 
 #include <algorithm>
