@@ -152,19 +152,14 @@ inline bool insert_cheapest(const std::vector<point>& pts, std::vector<std::uint
     return false;
 }
 
-// The doubled area of some qualifying order, found quickly: the hull corners,
-// each other point put in where it costs least, then each taken out and put
-// back in its best place, in passes until one gains nothing (each move taken
-// gains area, so that ends); -1 when that gets stuck.
-inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_boundary& boundary) {
-    std::vector<std::uint32_t> cycle = boundary.corners;
-    if (cycle.empty()) return -1;
-    for (std::uint32_t p = 0; p < pts.size(); ++p)
-        if (std::find(cycle.begin(), cycle.end(), p) == cycle.end() && !insert_cheapest(pts, cycle, p)) return -1;
+// Takes each point not `fixed` out of `cycle` and puts it back in its best
+// place, in passes until one gains nothing (each move taken gains area, so
+// that ends).
+inline void reinsert_each(const std::vector<point>& pts, const std::vector<char>& fixed, std::vector<std::uint32_t>& cycle) {
     for (bool better = true; better;) {
         better = false;
         for (std::uint32_t p = 0; p < pts.size(); ++p) {
-            if (std::find(boundary.corners.begin(), boundary.corners.end(), p) != boundary.corners.end()) continue;
+            if (fixed[p]) continue;
             std::vector<std::uint32_t> moved = cycle;
             const auto at = std::find(moved.begin(), moved.end(), p);
             const std::size_t k = static_cast<std::size_t>(at - moved.begin());
@@ -174,9 +169,27 @@ inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull
             if (cycle_area(pts, moved) > cycle_area(pts, cycle)) cycle = moved, better = true;
         }
     }
+}
+
+// Whether no side of the closed order `cycle` crosses one that is not its neighbour.
+inline bool cycle_simple(const std::vector<point>& pts, const std::vector<std::uint32_t>& cycle) {
     for (std::size_t k = 0; k < cycle.size(); ++k)
-        if (side_crosses(pts, cycle, k)) return -1;
-    return cycle_area(pts, cycle);
+        if (side_crosses(pts, cycle, k)) return false;
+    return true;
+}
+
+// The doubled area of some qualifying order, found quickly: the hull corners,
+// each other point put in where it costs least, then `reinsert_each`; -1 when
+// that gets stuck.
+inline std::int64_t quick_polygon_area(const std::vector<point>& pts, const hull_boundary& boundary) {
+    std::vector<std::uint32_t> cycle = boundary.corners;
+    if (cycle.empty()) return -1;
+    for (std::uint32_t p = 0; p < pts.size(); ++p)
+        if (std::find(cycle.begin(), cycle.end(), p) == cycle.end() && !insert_cheapest(pts, cycle, p)) return -1;
+    std::vector<char> fixed(pts.size());
+    for (const std::uint32_t c : boundary.corners) fixed[c] = 1;
+    reinsert_each(pts, fixed, cycle);
+    return cycle_simple(pts, cycle) ? cycle_area(pts, cycle) : -1;
 }
 
 // Whether no point of `candidates` but the corners lies inside or on the

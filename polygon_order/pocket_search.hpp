@@ -2,15 +2,17 @@
 // 2 to 63 inside the hull, in rounds that list pockets up to a growing area,
 // bounded by the sums over sets of inner points (up to `largest_summed` of
 // them) or by prices on the points; with the sums, a run of sides that can
-// take no pocket within the limit is passed in one step; with prices, where
-// the best polygon known is far above the bound, the last round first within
-// a target below its loss. Cost: exponential in
+// take no pocket within the limit is passed in one step; with prices, each
+// round first repairs the price steps' choices into polygons that may lower
+// the known loss, and where the best polygon known is far above the bound,
+// the last round first within a target below its loss. Cost: exponential in
 // the pockets combined; the sums take about 18 m 2^I bytes for I inner points
 // and m hull sides, the prices 16 (I + 1) m kept pockets, the lists what the
 // memory budget leaves; listing is exponential too: each round builds every
 // pocket up to its area, and with prices, where the kept ones pass the
 // budget, those sides twice (once to learn what they can cost, once to keep
-// those of use); a target that meets no polygon costs a listing within it.
+// those of use); a target that meets no polygon costs a listing within it;
+// the repairs and the searches for a better polygon only, a share of that.
 // Slowest where many inner points lie close to one hull side (every subset of
 // them makes a small pocket there).
 #pragma once
@@ -31,6 +33,7 @@
 #include "pocket_lists.hpp"
 #include "pocket_filter.hpp"
 #include "priced_bound.hpp"
+#include "priced_polygon.hpp"
 #include "point.hpp"
 #include "polygon.hpp"
 
@@ -65,7 +68,9 @@ struct pocket_search {
     bool circle_exact;  // as `circle_test_exact`
     std::int64_t hull_area;
     std::int64_t limit;
-    std::uint64_t nodes_left = std::numeric_limits<std::uint64_t>::max();  // the search stops when none are left
+    // The search stops when none are left: a node and each pocket it walks
+    // count one visit, since a node may walk lists of a million pockets.
+    std::uint64_t visits_left = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::uint32_t> path{0};  // but the runs of kept sides the search passed in one step
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chain_sides{};
     // A run of kept sides passed in one step: its end is `path[at]`, and the
@@ -125,11 +130,12 @@ struct pocket_search {
 
     // Sides j.. hold the inner points of `left`; the path ends at boundary point j.
     void place(std::size_t j, inner_set left, std::int64_t spent, kept k) {
-        if (nodes_left == 0) return;
-        --nodes_left;
+        if (visits_left == 0) return;
+        --visits_left;
         const side_pockets& side = sides[j];
         for (const pocket_chain& p : side.pockets) {
-            if (spent + p.area > limit) break;
+            if (spent + p.area > limit || visits_left == 0) break;
+            --visits_left;
             take(j, left, spent, k, p.area, p.set, side.chain_points.data() + p.first, p.length);
         }
         if (beyond[j] == impossible || spent + beyond[j] > limit) return;
@@ -184,8 +190,8 @@ constexpr std::int64_t first_margin_part = 32;  // of the root's bound
 constexpr std::int64_t margin_growth = 3;
 
 // A search that only looks for a better polygon than the best known stops
-// after this many nodes: the rounds after it are whole anyway.
-constexpr std::uint64_t incumbent_nodes = std::uint64_t{1} << 20;
+// after this many visits: the rounds after it are whole anyway.
+constexpr std::uint64_t incumbent_visits = std::uint64_t{1} << 28;
 
 inline std::int64_t raised_limit(std::int64_t root, std::int64_t limit, std::int64_t loss) {
     if (root >= impossible || root > loss) return loss;
@@ -455,22 +461,22 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     priced_bound prices;
     listing_minima met_before;
     prices.sides = m, prices.inner_count = inner_count, prices.price.assign(inner_count, 0), prices.runs = &h.runs;
-    auto search = [&](const auto& rest, std::int64_t limit, std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max()) {
+    auto search = [&](const auto& rest, std::int64_t limit, std::uint64_t visits = std::numeric_limits<std::uint64_t>::max()) {
         // Named: clang 14, the fuzz build's compiler, deduces no aggregate's arguments.
         using bound_of_rest = std::remove_cvref_t<decltype(rest)>;
         pocket_search<bound_of_rest> s{q,      table,          inner,         triangles, sides, beyond, rest, h.runs, on_boundary, h.shares_line,
                                        number, circle_test_exact(q), boundary.doubled_area, limit};
-        s.nodes_left = nodes;
+        s.visits_left = visits;
         if (!rest.cuts(0, all_inner, kept::two_neighbours, limit)) s.place(0, all_inner, 0, kept::two_neighbours);
         if (s.found.area >= 0) loss = boundary.doubled_area - s.found.area, best = s.found.order;
         return s.found.area >= 0;
     };
     // Searches within the round's largest area (or, past the budget, the
     // loss) are whole and conclude when they meet a polygon; past it they
-    // only look for a better polygon, within a node budget.
+    // only look for a better polygon, within a budget of visits.
     auto search_raised = [&](const auto& rest, std::int64_t root, std::int64_t whole, std::int64_t within) {
         for (std::int64_t limit = raised_limit(root, root, within);;) {
-            if (limit <= whole ? search(rest, limit) : search(rest, limit, incumbent_nodes)) return;
+            if (limit <= whole ? search(rest, limit) : search(rest, limit, incumbent_visits)) return;
             if (limit >= within) return;
             const std::int64_t next = raised_limit(root, limit, within);
             limit = limit < whole && next > whole ? whole : next;  // one whole search at the largest area itself
@@ -478,6 +484,8 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
     };
     const std::int64_t first_part = bound == side_bound::prices ? first_priced_round_part : first_round_part;
     const side_lister lister{q, table, inner, triangles, on_boundary, account};
+    std::vector<char> fixed(q.size());  // the boundary points, which no move of the priced polygon takes
+    for (const std::uint32_t v : on_boundary) fixed[v] = 1;
     std::int64_t largest = loss / first_part, within = loss, root = 0;
     listing_minima before_targets;
     for (bool targeted = false;;) {
@@ -510,7 +518,15 @@ inline std::vector<std::uint32_t> search_pockets(const std::vector<point>& q, co
             search_raised(sums, sums.at(0, static_cast<std::uint32_t>(all_inner), kept::two_neighbours), whole, loss);
         } else {
             prices.beyond = beyond;
-            find_prices(sides, prices, within, boundary.doubled_area);
+            // The price steps' choices repaired into polygons: one that
+            // passes the crossing test is a real polygon, so a search within
+            // its loss still meets one; the lists, filtered within the loss
+            // before, hold every pocket of each polygon within it.
+            repaired_polygons repairs{q, on_boundary, inner, fixed, sides, prices, listed_pockets(sides)};
+            find_prices(sides, prices, within, boundary.doubled_area, repairs);
+            repairs(choose_at_root(sides, prices));
+            if (const std::int64_t area = repairs.improved(); area >= 0 && boundary.doubled_area - area < loss)
+                loss = boundary.doubled_area - area, within = std::min(within, loss);
             keep_least_pockets(sides, prices);
             std::fill(prices.cache.begin(), prices.cache.end(), priced_bound::cached{});
             const std::int64_t here = prices.value(0, all_inner, kept::two_neighbours);

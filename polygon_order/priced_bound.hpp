@@ -185,6 +185,7 @@ struct priced_bound {
 struct root_choice {
     std::int64_t bound = impossible;
     std::vector<std::int32_t> cover;  // per inner point: the chosen pockets holding it
+    std::vector<std::int64_t> pocket;  // per side: the chosen listed pocket (0: the side kept), or -1 for one past the list
 };
 
 inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const priced_bound& b) {
@@ -195,6 +196,7 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
     std::vector<std::int64_t> d(kept_states * w, impossible), next(kept_states * w), r(w);
     d[0] = 0;
     std::vector<inner_set> best_set(w * b.sides);             // per side and count
+    std::vector<std::int64_t> best_at(w * b.sides, -1);       // the listed pocket of `best_set`, or -1
     std::vector<std::uint16_t> how(kept_states * w * b.sides);    // per side, state and total
     std::vector<std::uint32_t> by_price(in);
     for (std::uint32_t i = 0; i < in; ++i) by_price[i] = i;
@@ -202,16 +204,18 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
     for (std::size_t s = 0; s < b.sides; ++s) {
         std::fill(r.begin(), r.end(), impossible);
         r[0] = 0;
-        for (const pocket_chain& p : lists[s].pockets) {
+        for (std::size_t i = 0; i < lists[s].pockets.size(); ++i) {
+            const pocket_chain& p = lists[s].pockets[i];
             const auto c = static_cast<std::uint32_t>(std::popcount(p.set));
-            if (const std::int64_t v = b.reduced(p.set, p.area); c > 0 && v < r[c]) r[c] = v, best_set[s * w + c] = p.set;
+            if (const std::int64_t v = b.reduced(p.set, p.area); c > 0 && v < r[c])
+                r[c] = v, best_set[s * w + c] = p.set, best_at[s * w + c] = static_cast<std::int64_t>(i);
         }
         if (b.beyond[s] != impossible)
             for (std::uint32_t c = 1; c <= in; ++c)
                 if (const std::int64_t v = b.beyond[s] - top[c]; v < r[c]) {
                     inner_set set = 0;
                     for (std::uint32_t k = 0; k < c; ++k) set |= inner_set{1} << by_price[k];
-                    r[c] = v, best_set[s * w + c] = set;
+                    r[c] = v, best_set[s * w + c] = set, best_at[s * w + c] = -1;
                 }
         b.step(s, in, d, r, next, &how[s * kept_states * w]);
         d.swap(next);
@@ -219,11 +223,12 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
     std::size_t state = 0;
     for (std::size_t k = 1; k < kept_states; ++k)
         if (d[k * w + in] < d[state * w + in]) state = k;
-    root_choice c{add_capped(d[state * w + in], b.price_of(all)), std::vector<std::int32_t>(in)};
+    root_choice c{add_capped(d[state * w + in], b.price_of(all)), std::vector<std::int32_t>(in), std::vector<std::int64_t>(b.sides)};
     if (d[state * w + in] >= impossible) return c;
     for (std::size_t s = b.sides, t = in; s-- > 0;) {
         const std::uint16_t h = how[(s * kept_states + state) * w + t];
         const std::uint32_t a = h & 0xFFu;
+        c.pocket[s] = a == 0 ? 0 : best_at[s * w + a];
         for (inner_set set = a == 0 ? 0 : best_set[s * w + a]; set != 0; set &= set - 1) ++c.cover[static_cast<std::size_t>(std::countr_zero(set))];
         t -= a, state = h >> 8;
     }
@@ -233,8 +238,10 @@ inline root_choice choose_at_root(const std::vector<side_pockets>& lists, const 
 // Prices by subgradient steps at the root, from those `b` holds (the round
 // before's): each step moves a price by how many chosen pockets miss its
 // point (1 - cover), scaled by how far the bound is below `target`, the
-// loss within which the search looks. The best prices met are kept.
-inline void find_prices(const std::vector<side_pockets>& lists, priced_bound& b, std::int64_t target, std::int64_t hull_area) {
+// loss within which the search looks. The best prices met are kept. Each
+// step's choice is shown to `on_choice` at the prices it was made at.
+template <class OnChoice>
+void find_prices(const std::vector<side_pockets>& lists, priced_bound& b, std::int64_t target, std::int64_t hull_area, OnChoice&& on_choice) {
     const std::int64_t cap = hull_area / 64;
     double pockets = 1;
     for (const side_pockets& s : lists) pockets += static_cast<double>(s.pockets.size());
@@ -244,6 +251,7 @@ inline void find_prices(const std::vector<side_pockets>& lists, priced_bound& b,
     double theta = 2;
     for (int step = 0, since = 0; step < steps; ++step) {
         const root_choice c = choose_at_root(lists, b);
+        on_choice(c);
         if (c.bound > best) best = c.bound, best_price = b.price, since = 0;
         else if (++since >= steps_before_halving) theta /= 2, since = 0;
         if (c.bound > target || c.bound >= impossible) break;
