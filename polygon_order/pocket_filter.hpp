@@ -7,7 +7,9 @@
 // (`noting_filter`), at first from the round before (`least_before_listing`),
 // or from meeting the side's pockets once more (`least_per_count`).
 // Cost: (I + 1)^2 m steps to make a filter for m sides and I inner points,
-// then O(I) per pocket met; memory 16 (I + 1) m bytes.
+// then O(I) per pocket met; memory 16 (I + 1) m bytes. A side's cut takes
+// up to (I + 2)^2 T I^2 / 2 steps, T its empty triangles per chain side, and
+// 8 (I + 1) bytes per chain side and triangle, at most 16 MiB.
 #pragma once
 
 #include <algorithm>
@@ -140,38 +142,78 @@ inline std::vector<std::int64_t> largest_of_use(const pocket_filter& priced, con
     return of_use;
 }
 
-// The cut that passes by, on side j, the growths whose pockets
-// the filter drops one and all. Growth on a chain side is bounded by trees of
-// the side's empty triangles, each counted at its area less its new corner's
-// price, with points repeated and crossings allowed: over every depth up to I
-// (a pocket has at most I triangles), so no real growth adds less. A pocket
-// of c points or more passes the filter only where its reduced area is at
-// most room - others_j(I - c') for some c' >= c.
+// Work spent on the growth table of one side, in triangle-and-count steps:
+// past it the counts left keep only the bound by prices, which holds alone.
+constexpr std::uint64_t growth_work = std::uint64_t{1} << 25;
+// A cut's tables hold an entry per chain side or triangle and count: past this
+// many (16 MiB, of the budget's fixed reserve) the side is built uncut.
+constexpr std::size_t cut_entries_most = std::size_t{1} << 21;
+
+// The cut that passes by, on side j, the growths whose pockets the filter
+// drops one and all (`growth_cut`). The growth of d triangles on chain side
+// u-v: a tree of them is a triangle (u, w, v) of the side's list and trees of
+// d1 and d2 triangles on u-w and w-v, d1 + d2 = d - 1, so over every such
+// choice, with points repeated and crossings allowed, the least of
+//     area(u, w, v) - price(w) + growth(u-w, d1) + growth(w-v, d2)
+// is at most what any real tree adds; so is minus the d largest prices, since
+// a real tree brings d distinct points and triangles have positive area, and
+// each entry is held at least there, and at most `growth_cap` (lowering a
+// lower bound keeps it one). Triangles past `cut_scale` in area are left out:
+// the cut serves only builds within limits up to it.
 inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
-    const std::uint32_t k = t.corners, in = filter.prices.inner_count;
-    growth_cut cut{filter.prices.price.data(), std::vector<std::int64_t>(std::size_t{k} * k, 0), std::vector<std::int64_t>(in + 1)};
-    // A growth brings each point once, so it adds no less than minus the sum
-    // of the positive prices; held there, the trees (up to 2^I triangles at
-    // depth I) also stay within 64 bits.
-    std::int64_t gain = 0;
-    for (const std::int64_t p : filter.prices.price) gain += std::max<std::int64_t>(p, 0);
-    std::vector<std::int64_t> deeper(cut.growth.size());
-    for (std::uint32_t depth = 0; depth < in; ++depth) {
+    const std::uint32_t k = t.corners, in = filter.prices.inner_count, width = in + 1;
+    growth_cut cut{filter.prices.price.data(), width, {}, {}, {}, {}, {}, filter.room, false};
+    std::int64_t spread = 0;  // each price is at most the hull's doubled area / 64, so this fits
+    for (const std::int64_t p : filter.prices.price) spread += p < 0 ? -p : p;
+    if (spread > cut_scale) return cut;
+    if ((t.by_area.size() + std::size_t{k} * k) * width > cut_entries_most) return cut;
+    cut.cuts = true;
+    const std::vector<std::int64_t> top = filter.prices.top_prices(first_inner(in));
+    for (std::uint32_t c = 0; c < width; ++c) cut.others.push_back(std::min(filter.others[j * width + c], growth_cap));
+    const std::size_t sides = std::size_t{k} * k;
+    cut.growth.assign(sides * width, growth_cap), cut.reach.assign(sides, 0);
+    for (std::size_t e = 0; e < sides; ++e) cut.growth[e * width] = 0;  // the side kept
+    std::uint64_t work = 0;
+    std::uint32_t d = 1;
+    for (bool any = true; d <= in && any && work <= growth_work; ++d) {
+        any = false;  // a tree of d + 1 triangles less a leaf is one of d on the same side
         for (std::uint32_t u = 0; u < k; ++u)
             for (std::uint32_t v = 0; v < k; ++v) {
-                std::int64_t least = 0;
-                for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c)
-                    least = std::min(least, c->area - cut.price[c->w] + cut.growth[u * k + c->w] + cut.growth[c->w * k + v]);
-                deeper[u * k + v] = std::max(least, -gain);
+                std::int64_t least = growth_cap;
+                for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v) && c->area <= cut_scale; ++c) {
+                    const std::size_t left = std::size_t{u} * k + c->w, right = std::size_t{c->w} * k + v;
+                    const std::int64_t* g1 = &cut.growth[left * width];
+                    const std::int64_t* g2 = &cut.growth[right * width];
+                    const std::uint32_t from = d - 1 > cut.reach[right] ? d - 1 - cut.reach[right] : 0, to = std::min(d - 1, cut.reach[left]);
+                    for (std::uint32_t d1 = from; d1 <= to; ++d1)
+                        least = std::min(least, c->area - cut.price[c->w] + within_cap(g1[d1] + g2[d - 1 - d1]));
+                    work += to >= from ? to - from + 1 : 1;
+                }
+                if (least >= growth_cap) continue;
+                cut.growth[(std::size_t{u} * k + v) * width + d] = std::max(least, -top[d]);
+                cut.reach[std::size_t{u} * k + v] = d, any = true;
             }
-        if (deeper == cut.growth) break;
-        cut.growth.swap(deeper);
     }
-    std::int64_t rest = impossible;  // the least others_j(I - c') over c' >= c
-    for (std::uint32_t c = in + 1; c-- > 0;) {
-        rest = std::min(rest, filter.others[j * (in + 1) + in - c]);
-        cut.most[c] = rest >= impossible ? -impossible : filter.room - rest;
-    }
+    // Past the work: any count a tree may have, at the bound by prices alone.
+    for (std::size_t e = 0; e < sides && d <= in && work > growth_work; ++e)
+        if (cut.reach[e] + 1 == d) {
+            for (std::uint32_t c = d; c <= in; ++c) cut.growth[e * width + c] = -top[c];
+            cut.reach[e] = in;
+        }
+    // The pairs each triangle makes, its sides' trees joined.
+    cut.pair.assign(t.by_area.size() * width, growth_cap), cut.pair_reach.assign(t.by_area.size(), 0);
+    for (std::uint32_t u = 0; u < k; ++u)
+        for (std::uint32_t v = 0; v < k; ++v)
+            for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c) {
+                const auto at = static_cast<std::size_t>(c - t.by_area.data());
+                const std::size_t left = std::size_t{u} * k + c->w, right = std::size_t{c->w} * k + v;
+                const std::int64_t* g1 = &cut.growth[left * width];
+                const std::int64_t* g2 = &cut.growth[right * width];
+                std::int64_t* out = &cut.pair[at * width];
+                for (std::uint32_t a = 0; a <= cut.reach[right]; ++a)
+                    for (std::uint32_t b = 0; b <= cut.reach[left] && a + b <= in; ++b) out[a + b] = std::min(out[a + b], within_cap(g2[a] + g1[b]));
+                cut.pair_reach[at] = std::min(in, cut.reach[left] + cut.reach[right]);
+            }
     return cut;
 }
 
