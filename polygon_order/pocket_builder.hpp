@@ -139,6 +139,9 @@ constexpr std::int64_t growth_cap = std::int64_t{1} << 60;
 
 inline std::int64_t within_cap(std::int64_t v) { return std::clamp(v, -growth_cap, growth_cap); }
 
+constexpr std::uint64_t cut_trial_states = std::uint64_t{1} << 20;
+constexpr std::uint64_t cut_share_least = 8;
+
 // Builds every pocket on side a-b of doubled area at most `limit` from the
 // hull side outward, one triangle at a time. A pocket cut into triangles is a
 // tree of them rooted at the hull side: each further triangle stands on a side
@@ -173,6 +176,11 @@ struct pocket_builder {
     // at its depth.
     std::vector<std::int64_t> floors{}, saved{};
     std::size_t nested = 0;
+    // Where the cut passes by few states it only costs: it is kept while it
+    // passes by at least one in `cut_share_least` of each `cut_trial_states`
+    // met (meeting more states is never wrong).
+    bool cut_on = false;
+    std::uint64_t seen = 0, passed_by = 0;
 
     std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
 
@@ -214,6 +222,13 @@ struct pocket_builder {
 
     bool pruning() const { return cut != nullptr && cut->cuts && limit <= cut_scale; }
 
+    // Whether the cut is still kept, as `cut_on` tells, once more state met.
+    bool still_cutting() {
+        if (!cut_on) return false;
+        if (++seen % cut_trial_states == 0) cut_on = passed_by * cut_share_least >= cut_trial_states, passed_by = 0;
+        return cut_on;
+    }
+
     std::size_t side_at(std::uint32_t u, std::uint32_t v) const { return std::size_t{u} * triangles.corners + v; }
 
     // floors[to] = floors[to - 1] joined with the trees on chain side e, for
@@ -249,15 +264,15 @@ struct pocket_builder {
     // be made: only states that pass need them.
     void decide(inner_set set, std::int64_t area, std::uint32_t count, std::int64_t reduced, std::int64_t rest, bool fresh) {
         if (stopped) return;
-        const bool prune = pruning();
+        const bool prune = still_cutting();
         if (prune && reduced + rest > cut->room) {
-            least_cut = std::min(least_cut, area);
+            least_cut = std::min(least_cut, area), ++passed_by;
             return;
         }
         if (open.empty()) return record(set, area);
         const std::size_t depth = open.size(), width = prune ? cut->width : 0;
         const std::uint32_t u = open.back(), v = next[u], was = opposite[u], left = in - count;
-        if (fresh) join(depth - 1, side_at(open[depth - 2], next[open[depth - 2]]), left);
+        if (prune && fresh) join(depth - 1, side_at(open[depth - 2], next[open[depth - 2]]), left);
         const std::size_t level = nested++;
         if (prune) std::copy_n(&floors[depth * width], left, &saved[level * width]);  // the calls below write only counts below `left` there
         open.pop_back();
@@ -299,7 +314,8 @@ struct pocket_builder {
         if (table.tabled()) toggle(in, in + 1);
         open.push_back(in);
         std::int64_t rest = 0;
-        if (pruning()) {
+        cut_on = pruning();
+        if (cut_on) {
             // A depth per chain side, one per point and one more; calls nest
             // once per point taken and once per side kept.
             const std::size_t w = cut->width;

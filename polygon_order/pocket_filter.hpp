@@ -149,9 +149,9 @@ constexpr std::uint64_t growth_work = std::uint64_t{1} << 25;
 // many (16 MiB, of the budget's fixed reserve) the side is built uncut.
 constexpr std::size_t cut_entries_most = std::size_t{1} << 21;
 
-// The cut that passes by, on side j, the growths whose pockets the filter
-// drops one and all (`growth_cut`). The growth of d triangles on chain side
-// u-v: a tree of them is a triangle (u, w, v) of the side's list and trees of
+// The least growth of trees of empty triangles per chain side and count d,
+// at prices `price`, `top[d]` the d largest of them. A tree of d triangles
+// on chain side u-v is a triangle (u, w, v) of the side's list and trees of
 // d1 and d2 triangles on u-w and w-v, d1 + d2 = d - 1, so over every such
 // choice, with points repeated and crossings allowed, the least of
 //     area(u, w, v) - price(w) + growth(u-w, d1) + growth(w-v, d2)
@@ -159,20 +159,18 @@ constexpr std::size_t cut_entries_most = std::size_t{1} << 21;
 // a real tree brings d distinct points and triangles have positive area, and
 // each entry is held at least there, and at most `growth_cap` (lowering a
 // lower bound keeps it one). Triangles past `cut_scale` in area are left out:
-// the cut serves only builds within limits up to it.
-inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
-    const std::uint32_t k = t.corners, in = filter.prices.inner_count, width = in + 1;
-    growth_cut cut{filter.prices.price.data(), width, {}, {}, {}, {}, {}, filter.room, false};
-    std::int64_t spread = 0;  // each price is at most the hull's doubled area / 64, so this fits
-    for (const std::int64_t p : filter.prices.price) spread += p < 0 ? -p : p;
-    if (spread > cut_scale) return cut;
-    if ((t.by_area.size() + std::size_t{k} * k) * width > cut_entries_most) return cut;
-    cut.cuts = true;
-    const std::vector<std::int64_t> top = filter.prices.top_prices(first_inner(in));
-    for (std::uint32_t c = 0; c < width; ++c) cut.others.push_back(std::min(filter.others[j * width + c], growth_cap));
+// the trees serve only builds within limits up to it. With prices whose
+// absolute values add up to at most `cut_scale`, every sum fits.
+struct tree_growth {
+    std::vector<std::int64_t> growth;  // per chain side u * corners + v, then count; `growth_cap` where no tree has it
+    std::vector<std::uint32_t> reach;  // per chain side: the largest count of a tree
+};
+
+inline tree_growth find_tree_growth(const empty_triangles& t, const std::int64_t* price, const std::vector<std::int64_t>& top, std::uint32_t in) {
+    const std::uint32_t k = t.corners, width = in + 1;
     const std::size_t sides = std::size_t{k} * k;
-    cut.growth.assign(sides * width, growth_cap), cut.reach.assign(sides, 0);
-    for (std::size_t e = 0; e < sides; ++e) cut.growth[e * width] = 0;  // the side kept
+    tree_growth g{std::vector<std::int64_t>(sides * width, growth_cap), std::vector<std::uint32_t>(sides, 0)};
+    for (std::size_t e = 0; e < sides; ++e) g.growth[e * width] = 0;  // the side kept
     std::uint64_t work = 0;
     std::uint32_t d = 1;
     for (bool any = true; d <= in && any && work <= growth_work; ++d) {
@@ -182,24 +180,45 @@ inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const emp
                 std::int64_t least = growth_cap;
                 for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v) && c->area <= cut_scale; ++c) {
                     const std::size_t left = std::size_t{u} * k + c->w, right = std::size_t{c->w} * k + v;
-                    const std::int64_t* g1 = &cut.growth[left * width];
-                    const std::int64_t* g2 = &cut.growth[right * width];
-                    const std::uint32_t from = d - 1 > cut.reach[right] ? d - 1 - cut.reach[right] : 0, to = std::min(d - 1, cut.reach[left]);
+                    const std::int64_t* g1 = &g.growth[left * width];
+                    const std::int64_t* g2 = &g.growth[right * width];
+                    const std::uint32_t from = d - 1 > g.reach[right] ? d - 1 - g.reach[right] : 0, to = std::min(d - 1, g.reach[left]);
                     for (std::uint32_t d1 = from; d1 <= to; ++d1)
-                        least = std::min(least, c->area - cut.price[c->w] + within_cap(g1[d1] + g2[d - 1 - d1]));
+                        least = std::min(least, c->area - price[c->w] + within_cap(g1[d1] + g2[d - 1 - d1]));
                     work += to >= from ? to - from + 1 : 1;
                 }
                 if (least >= growth_cap) continue;
-                cut.growth[(std::size_t{u} * k + v) * width + d] = std::max(least, -top[d]);
-                cut.reach[std::size_t{u} * k + v] = d, any = true;
+                g.growth[(std::size_t{u} * k + v) * width + d] = std::max(least, -top[d]);
+                g.reach[std::size_t{u} * k + v] = d, any = true;
             }
     }
     // Past the work: any count a tree may have, at the bound by prices alone.
     for (std::size_t e = 0; e < sides && d <= in && work > growth_work; ++e)
-        if (cut.reach[e] + 1 == d) {
-            for (std::uint32_t c = d; c <= in; ++c) cut.growth[e * width + c] = -top[c];
-            cut.reach[e] = in;
+        if (g.reach[e] + 1 == d) {
+            for (std::uint32_t c = d; c <= in; ++c) g.growth[e * width + c] = -top[c];
+            g.reach[e] = in;
         }
+    return g;
+}
+
+// Whether the prices' absolute values add up to at most `cut_scale`; each is
+// at most the hull's doubled area / 64, so the sum fits.
+inline bool prices_fit_trees(const std::vector<std::int64_t>& price) {
+    std::int64_t spread = 0;
+    for (const std::int64_t p : price) spread += p < 0 ? -p : p;
+    return spread <= cut_scale;
+}
+
+// The cut that passes by, on side j, the growths whose pockets the filter
+// drops one and all (`growth_cut`), on the trees of `find_tree_growth`.
+inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+    const std::uint32_t k = t.corners, in = filter.prices.inner_count, width = in + 1;
+    growth_cut cut{filter.prices.price.data(), width, {}, {}, {}, {}, {}, filter.room, false};
+    if (!prices_fit_trees(filter.prices.price) || (t.by_area.size() + std::size_t{k} * k) * width > cut_entries_most) return cut;
+    cut.cuts = true;
+    for (std::uint32_t c = 0; c < width; ++c) cut.others.push_back(std::min(filter.others[j * width + c], growth_cap));
+    tree_growth g = find_tree_growth(t, cut.price, filter.prices.top_prices(first_inner(in)), in);
+    cut.growth = std::move(g.growth), cut.reach = std::move(g.reach);
     // The pairs each triangle makes, its sides' trees joined.
     cut.pair.assign(t.by_area.size() * width, growth_cap), cut.pair_reach.assign(t.by_area.size(), 0);
     for (std::uint32_t u = 0; u < k; ++u)
@@ -215,6 +234,27 @@ inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const emp
                 cut.pair_reach[at] = std::min(in, cut.reach[left] + cut.reach[right]);
             }
     return cut;
+}
+
+// Raises side j's minima in `least` to what its trees of empty triangles
+// give: a pocket of c points on hull side a-b is a tree of c triangles on
+// it, so it has at least the trees' least reduced area at the prices, and at
+// least their least area (the trees at no prices); where no tree has c
+// triangles, no pocket has c points. Only where no triangle passes
+// `cut_scale`, which the trees leave out.
+inline void raise_by_trees(count_minima& least, std::size_t j, const empty_triangles& t, const priced_bound& prices) {
+    const std::uint32_t in = prices.inner_count, width = in + 1, k = t.corners;
+    if (std::any_of(t.by_area.begin(), t.by_area.end(), [](const empty_triangles::corner& c) { return c.area > cut_scale; })) return;
+    const std::size_t hull_side = (std::size_t{k} - 2) * k + (k - 1);  // corners I and I + 1
+    auto raise = [&](std::vector<std::int64_t>& v, const tree_growth& g) {
+        for (std::uint32_t c = 1; c < width; ++c) {
+            const std::int64_t at_least = g.growth[hull_side * width + c];
+            v[j * width + c] = std::max(v[j * width + c], at_least >= growth_cap ? impossible : at_least);
+        }
+    };
+    const std::vector<std::int64_t> unpriced(in, 0), no_top(width, 0);
+    raise(least.area, find_tree_growth(t, unpriced.data(), no_top, in));
+    if (prices_fit_trees(prices.price)) raise(least.reduced, find_tree_growth(t, prices.price.data(), prices.top_prices(first_inner(in)), in));
 }
 
 // A filter that also notes, per side and count, the least reduced area and

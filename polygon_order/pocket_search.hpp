@@ -328,7 +328,10 @@ struct side_lister {
 // kept the fewest pockets in the round before first: the costly sides come
 // last, filtered by the least of every other. A side past the budget still
 // meets all its pockets, so its minima, noted into `least` as every side's,
-// hold for the sides after it; `met` is how far each side was met.
+// hold for the sides after it; `met` is how far each side was met. A side
+// not listed yet stands at the least of the round before, raised to what its
+// trees of empty triangles give (`raise_by_trees`): far more, at counts past
+// what that round met.
 constexpr std::size_t progressive_sides = 64;  // making a filter per side takes m I^2 steps
 
 inline void list_last_round(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
@@ -339,6 +342,7 @@ inline void list_last_round(const side_lister& lister, std::int64_t largest, std
     for (std::size_t j = 0; j < m; ++j) order[j] = j;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return sides[x].pockets.size() < sides[y].pockets.size(); });
     count_minima now = before;  // each side's, as met once it is listed
+    for (std::size_t j = 0; j < m; ++j) raise_by_trees(now, j, lister.triangles[j], prices);
     for (const std::size_t j : order) {
         noting_filter step{make_filter(prices, now.reduced, loss), std::move(least)};
         step.filter.side = j;
