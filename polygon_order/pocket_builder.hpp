@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "crossing.hpp"
@@ -127,6 +129,9 @@ struct growth_cut {
     std::int64_t room = 0;
     // False where the prices spread past `cut_scale`: then nothing is passed by.
     bool cuts = false;
+    // Where set, the tables are still to be made, by this, once a build
+    // proves long (`uncut_states`).
+    std::function<void(growth_cut&)> make{};
 };
 
 // Bounds that make the cut's sums fit: it serves builds within limits up to
@@ -140,6 +145,14 @@ constexpr std::int64_t growth_cap = std::int64_t{1} << 60;
 inline std::int64_t within_cap(std::int64_t v) { return std::clamp(v, -growth_cap, growth_cap); }
 
 constexpr std::uint64_t cut_trial_states = std::uint64_t{1} << 20;
+// A build meets up to this many states before its cut's tables are made:
+// below it they cost more than they save; past it the build starts again
+// with them.
+#ifdef AREAMAX_PRICED_BOUND
+constexpr std::uint64_t uncut_states = 0;  // for the tests: every build with a cut starts again with its tables at once
+#else
+constexpr std::uint64_t uncut_states = std::uint64_t{1} << 17;
+#endif
 constexpr std::uint64_t cut_share_least = 8;
 
 // Builds every pocket on side a-b of doubled area at most `limit` from the
@@ -181,6 +194,8 @@ struct pocket_builder {
     // met (meeting more states is never wrong).
     bool cut_on = false;
     std::uint64_t seen = 0, passed_by = 0;
+    std::uint64_t states_left = std::numeric_limits<std::uint64_t>::max();  // past them the build stops, `out_of_states`
+    bool out_of_states = false;
 
     std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
 
@@ -264,6 +279,10 @@ struct pocket_builder {
     // be made: only states that pass need them.
     void decide(inner_set set, std::int64_t area, std::uint32_t count, std::int64_t reduced, std::int64_t rest, bool fresh) {
         if (stopped) return;
+        if (states_left-- == 0) {
+            stopped = out_of_states = true;
+            return;
+        }
         const bool prune = still_cutting();
         if (prune && reduced + rest > cut->room) {
             least_cut = std::min(least_cut, area), ++passed_by;

@@ -211,7 +211,7 @@ inline bool prices_fit_trees(const std::vector<std::int64_t>& price) {
 
 // The cut that passes by, on side j, the growths whose pockets the filter
 // drops one and all (`growth_cut`), on the trees of `find_tree_growth`.
-inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+inline growth_cut build_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
     const std::uint32_t k = t.corners, in = filter.prices.inner_count, width = in + 1;
     growth_cut cut{filter.prices.price.data(), width, {}, {}, {}, {}, {}, filter.room, false};
     if (!prices_fit_trees(filter.prices.price) || (t.by_area.size() + std::size_t{k} * k) * width > cut_entries_most) return cut;
@@ -233,6 +233,14 @@ inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const emp
                     for (std::uint32_t b = 0; b <= cut.reach[left] && a + b <= in; ++b) out[a + b] = std::min(out[a + b], within_cap(g2[a] + g1[b]));
                 cut.pair_reach[at] = std::min(in, cut.reach[left] + cut.reach[right]);
             }
+    return cut;
+}
+
+// The same, its tables made only once a build proves long; `filter` and `t`
+// outlive it.
+inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+    growth_cut cut;
+    cut.make = [&filter, j, &t](growth_cut& c) { c = build_cut(filter, j, t); };
     return cut;
 }
 
@@ -274,7 +282,8 @@ struct noting_filter {
 // `limit`, built without keeping them (count 0: the side kept).
 inline count_minima least_per_count(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                                     const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
-                                    const priced_bound& prices, const growth_cut* cut = nullptr) {
+                                    const priced_bound& prices, growth_cut* cut = nullptr) {
+    if (cut != nullptr && cut->make) cut->make(*cut);  // the sides it serves are long
     count_minima least(inner.size() + 1);
     least.note(0, 0, 0);
     auto note = [&](inner_set set, std::int64_t area, const auto&) {
