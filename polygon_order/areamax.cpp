@@ -27,10 +27,10 @@
 // points on and in a square with points on its sides within 0.1 s, 4096 on a
 // circle of radius 10^7 0.26 s, 4096 distinct on one line at once. Hard: many
 // inner points near one hull side, where every subset of them makes a small
-// pocket there (a triangle with 22 uniform inner points 1.6-21 s on five seeds,
-// seed 4 slowest and the others within 9 s, with 22 on a cap over its bottom
-// side 8.0 s, peaks up to 758 MiB; CPU on a machine shared with other work,
-// where the build before took 2.4-31 s and 7.7 s). Long
+// pocket there (a triangle with 22 uniform inner points 2.0-22 s on five seeds,
+// seed 4 slowest and seed 1 next at 10 s, with 22 on a cap over its bottom
+// side 8.9 s, peaks up to 758 MiB; CPU on a machine loaded by other work,
+// where the build before took 2.6-35 s and 9.5 s). Long
 // hulls with 12 inside, on a circle of radius 10^6 (seed 1 of each shape
 // inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
 // 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
