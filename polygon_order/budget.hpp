@@ -10,7 +10,8 @@
 namespace polygon {
 
 // Set aside at the start for what grows only with the point count: the
-// crossing table (at most 64^4 / 8 bytes), the paths and the search stacks.
+// crossing table (at most 64^4 / 8 bytes), the paths and the search stacks,
+// and one side's growth cut (at most 16 MiB, pocket_filter.hpp).
 constexpr std::uint64_t fixed_reserve = std::uint64_t{64} << 20;
 
 constexpr std::uint64_t memory_budget = std::uint64_t{2} << 30;

@@ -3,12 +3,15 @@
 // exactly. What each pocket met becomes is left to a sink: stored in a list,
 // or searched on at once where the lists would pass the memory budget.
 // Cost: per side (I + 2)^3 triangle tests of I points each, and up to
-// 16 (I + 2)^2 I bytes, then a step per pocket met; limit: at most 63 inner points (sets are 64-bit).
+// 16 (I + 2)^2 I bytes, then a step per pocket met, and with a cut up to
+// (I + 1)^2 more per state that passes it; limit: at most 63 inner points (sets are 64-bit).
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "crossing.hpp"
@@ -100,18 +103,57 @@ inline bool circle_test_exact(const std::vector<point>& pts) {
     return as_u(max_x) - as_u(min_x) < as_u(below) && as_u(max_y) - as_u(min_y) < as_u(below);
 }
 
-// What lets a build pass by the growths of no use: a pocket's reduced area
+// What lets a build pass by the growths of no use. A pocket's reduced area
 // (area less the prices of its points) is the sum over its triangles of the
-// triangle's area less its new corner's price, and whatever still grows on a
-// chain side u-v adds at least `growth[u * corners + v]` (at most 0). So every
-// pocket a state leads to has at least its reduced area plus the growth of
-// its open chain sides, and at least as many points; where that passes
-// `most[count]`, none is of use.
+// triangle's area less its new corner's price. What a state still grows on
+// an open chain side e is a tree of empty triangles standing on e, and one of
+// d triangles adds at least `growth[e * (I + 1) + d]` (see `make_cut`). The
+// trees on the open sides bring distinct points, so a pocket the state leads
+// to, with d points more, has reduced area at least the state's plus the
+// least sum of growth(e_i, d_i) over the open sides, d_i adding up to d. It
+// passes the filter only where that plus `others[I - c - d]` (c the state's
+// points) is at most `room`, so where the least over d, that is the least sum
+// over the open sides and the other hull sides with counts adding up to
+// I - c, passes the room less the state's reduced area, none is of use.
 struct growth_cut {
     const std::int64_t* price = nullptr;  // per inner index
-    std::vector<std::int64_t> growth;      // per chain side
-    std::vector<std::int64_t> most;        // per count of points so far
+    std::uint32_t width = 0;              // I + 1: counts 0..I
+    std::vector<std::int64_t> growth;     // per chain side u * corners + v, then count; `growth_cap` where no tree has it
+    std::vector<std::uint32_t> reach;     // per chain side: the largest count of a tree
+    // Per triangle (u, w, v) of the side's list, by its place there, then
+    // count: the least growth of trees on w-v and u-w together, and the
+    // largest count of such a pair.
+    std::vector<std::int64_t> pair;
+    std::vector<std::uint32_t> pair_reach;
+    std::vector<std::int64_t> others;     // per count the other hull sides hold: the least they cost
+    std::int64_t room = 0;
+    // False where the prices spread past `cut_scale`: then nothing is passed by.
+    bool cuts = false;
+    // Where set, the tables are still to be made, by this, once a build
+    // proves long (`uncut_states`).
+    std::function<void(growth_cut&)> make{};
 };
+
+// Bounds that make the cut's sums fit: it serves builds within limits up to
+// `cut_scale`, and prices whose absolute values add up to at most that. Then
+// every real sum it bounds (a growth, and what the other sides cost, on
+// distinct points) lies within plus or minus 2^60, so its entries are held
+// there, at `growth_cap`, and any two of them add up within 64 bits.
+constexpr std::int64_t cut_scale = std::int64_t{1} << 54;
+constexpr std::int64_t growth_cap = std::int64_t{1} << 60;
+
+inline std::int64_t within_cap(std::int64_t v) { return std::clamp(v, -growth_cap, growth_cap); }
+
+constexpr std::uint64_t cut_trial_states = std::uint64_t{1} << 20;
+// A build meets up to this many states before its cut's tables are made:
+// below it they cost more than they save; past it the build starts again
+// with them.
+#ifdef AREAMAX_PRICED_BOUND
+constexpr std::uint64_t uncut_states = 0;  // for the tests: every build with a cut starts again with its tables at once
+#else
+constexpr std::uint64_t uncut_states = std::uint64_t{1} << 17;
+#endif
+constexpr std::uint64_t cut_share_least = 8;
 
 // Builds every pocket on side a-b of doubled area at most `limit` from the
 // hull side outward, one triangle at a time. A pocket cut into triangles is a
@@ -141,6 +183,19 @@ struct pocket_builder {
     std::vector<std::uint32_t> chain{};  // scratch: the chain of the pocket met
     const growth_cut* cut = nullptr;     // where set, growths of no use are passed by
     std::int64_t least_cut = impossible;  // the least area of a state passed by
+    // Per depth s of `open`, then count n: with the cut, the least the trees
+    // on open[0, s) and the other hull sides add, holding n points between
+    // them; `saved` keeps, per call nested in `decide`, what its caller left
+    // at its depth.
+    std::vector<std::int64_t> floors{}, saved{};
+    std::size_t nested = 0;
+    // Where the cut passes by few states it only costs: it is kept while it
+    // passes by at least one in `cut_share_least` of each `cut_trial_states`
+    // met (meeting more states is never wrong).
+    bool cut_on = false;
+    std::uint64_t seen = 0, passed_by = 0;
+    std::uint64_t states_left = std::numeric_limits<std::uint64_t>::max();  // past them the build stops, `out_of_states`
+    bool out_of_states = false;
 
     std::uint32_t point_of(std::uint32_t c) const { return c < in ? inner[c] : c == in ? a : b; }
 
@@ -180,19 +235,67 @@ struct pocket_builder {
         return convex && in_circle(pu, pv, pp, pw);
     }
 
-    // `floor`: with a cut, the reduced area so far plus the growth of the
-    // open chain sides; `count` the points so far.
-    void decide(inner_set set, std::int64_t area, std::uint32_t count, std::int64_t floor) {
+    bool pruning() const { return cut != nullptr && cut->cuts && limit <= cut_scale; }
+
+    // Whether the cut is still kept, as `cut_on` tells, once more state met.
+    bool still_cutting() {
+        if (!cut_on) return false;
+        if (++seen % cut_trial_states == 0) cut_on = passed_by * cut_share_least >= cut_trial_states, passed_by = 0;
+        return cut_on;
+    }
+
+    std::size_t side_at(std::uint32_t u, std::uint32_t v) const { return std::size_t{u} * triangles.corners + v; }
+
+    // floors[to] = floors[to - 1] joined with the trees on chain side e, for
+    // counts up to `left`.
+    void join(std::size_t to, std::size_t e, std::uint32_t left) {
+        const std::size_t w = cut->width;
+        const std::int64_t* from = &floors[(to - 1) * w];
+        const std::int64_t* g = &cut->growth[e * w];
+        std::int64_t* out = &floors[to * w];
+        const std::uint32_t reach = cut->reach[e];
+        for (std::uint32_t d = 0; d <= left; ++d) {
+            std::int64_t least = growth_cap;
+            for (std::uint32_t c = 0; c <= std::min(d, reach); ++c) least = std::min(least, from[d - c] + g[c]);
+            out[d] = within_cap(least);
+        }
+    }
+
+    // The entry at `left` of floors[at] joined with `g` up to `reach`.
+    std::int64_t joined_at(std::size_t at, const std::int64_t* g, std::uint32_t reach, std::uint32_t left) const {
+        const std::int64_t* from = &floors[at * cut->width];
+        std::int64_t least = growth_cap;
+        for (std::uint32_t c = 0; c <= std::min(left, reach); ++c) least = std::min(least, from[left - c] + g[c]);
+        return within_cap(least);
+    }
+    // With the trees on the two chain sides triangle `t` of the list makes.
+    std::int64_t paired_at(std::size_t at, std::size_t t, std::uint32_t left) const {
+        return joined_at(at, &cut->pair[t * cut->width], cut->pair_reach[t], left);
+    }
+
+    // With a cut: `reduced` the area so far less the prices of its points,
+    // `rest` the least the open sides and the other hull sides add (floors),
+    // and `fresh` whether the floors below the last open side are still to
+    // be made: only states that pass need them.
+    void decide(inner_set set, std::int64_t area, std::uint32_t count, std::int64_t reduced, std::int64_t rest, bool fresh) {
         if (stopped) return;
-        if (cut != nullptr && floor > cut->most[count]) {
-            least_cut = std::min(least_cut, area);
+        if (states_left-- == 0) {
+            stopped = out_of_states = true;
+            return;
+        }
+        const bool prune = still_cutting();
+        if (prune && reduced + rest > cut->room) {
+            least_cut = std::min(least_cut, area), ++passed_by;
             return;
         }
         if (open.empty()) return record(set, area);
-        const std::uint32_t u = open.back(), v = next[u], was = opposite[u];
-        const std::int64_t stays = cut != nullptr ? floor - growth(u, v) : 0;
+        const std::size_t depth = open.size(), width = prune ? cut->width : 0;
+        const std::uint32_t u = open.back(), v = next[u], was = opposite[u], left = in - count;
+        if (prune && fresh) join(depth - 1, side_at(open[depth - 2], next[open[depth - 2]]), left);
+        const std::size_t level = nested++;
+        if (prune) std::copy_n(&floors[depth * width], left, &saved[level * width]);  // the calls below write only counts below `left` there
         open.pop_back();
-        decide(set, area, count, stays);  // the side stays
+        decide(set, area, count, reduced, prune ? floors[(depth - 1) * width + left] : 0, false);  // the side stays
         for (const empty_triangles::corner* t = triangles.begin(u, v); t != triangles.end(u, v); ++t) {
             const std::int64_t grown = area + t->area;
             if (grown > limit) break;
@@ -201,16 +304,16 @@ struct pocket_builder {
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
             next[u] = w, next[w] = v, opposite[u] = v, opposite[w] = u;
             open.push_back(w), open.push_back(u);
-            const std::int64_t more = cut != nullptr ? stays + t->area - cut->price[w] + growth(u, w) + growth(w, v) : 0;
-            decide(set | inner_set{1} << w, grown, count + 1, more);
+            const std::int64_t more = prune ? paired_at(depth - 1, static_cast<std::size_t>(t - triangles.by_area.data()), left - 1) : 0;
+            decide(set | inner_set{1} << w, grown, count + 1, prune ? reduced + t->area - cut->price[w] : 0, more, prune);
             open.pop_back(), open.pop_back();
             next[u] = v, opposite[u] = was;
             if (table.tabled()) toggle(u, v), toggle(u, w), toggle(w, v);
         }
+        if (prune) std::copy_n(&saved[level * width], left, &floors[depth * width]);
         open.push_back(u);
+        --nested;
     }
-
-    std::int64_t growth(std::uint32_t u, std::uint32_t v) const { return cut->growth[std::size_t{u} * triangles.corners + v]; }
 
     // The sink asks for the chain (points strictly between the side's ends)
     // only for the pockets it keeps: most are looked at and passed by.
@@ -229,7 +332,18 @@ struct pocket_builder {
         next[in] = in + 1;
         if (table.tabled()) toggle(in, in + 1);
         open.push_back(in);
-        decide(0, 0, 0, cut != nullptr ? growth(in, in + 1) : 0);
+        std::int64_t rest = 0;
+        cut_on = pruning();
+        if (cut_on) {
+            // A depth per chain side, one per point and one more; calls nest
+            // once per point taken and once per side kept.
+            const std::size_t w = cut->width;
+            floors.assign((in + 2) * w, growth_cap), saved.assign((2 * in + 3) * w, growth_cap);
+            for (std::size_t c = 0; c < w; ++c) floors[c] = within_cap(cut->others[c]);
+            const std::size_t e = side_at(in, in + 1);
+            rest = joined_at(0, &cut->growth[e * w], cut->reach[e], in);
+        }
+        decide(0, 0, 0, 0, rest, false);
     }
 };
 

@@ -7,7 +7,9 @@
 // (`noting_filter`), at first from the round before (`least_before_listing`),
 // or from meeting the side's pockets once more (`least_per_count`).
 // Cost: (I + 1)^2 m steps to make a filter for m sides and I inner points,
-// then O(I) per pocket met; memory 16 (I + 1) m bytes.
+// then O(I) per pocket met; memory 16 (I + 1) m bytes. A side's cut takes
+// up to (I + 2)^2 T I^2 / 2 steps, T its empty triangles per chain side, and
+// 8 (I + 1) bytes per chain side and triangle, at most 16 MiB.
 #pragma once
 
 #include <algorithm>
@@ -140,39 +142,127 @@ inline std::vector<std::int64_t> largest_of_use(const pocket_filter& priced, con
     return of_use;
 }
 
-// The cut that passes by, on side j, the growths whose pockets
-// the filter drops one and all. Growth on a chain side is bounded by trees of
-// the side's empty triangles, each counted at its area less its new corner's
-// price, with points repeated and crossings allowed: over every depth up to I
-// (a pocket has at most I triangles), so no real growth adds less. A pocket
-// of c points or more passes the filter only where its reduced area is at
-// most room - others_j(I - c') for some c' >= c.
-inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
-    const std::uint32_t k = t.corners, in = filter.prices.inner_count;
-    growth_cut cut{filter.prices.price.data(), std::vector<std::int64_t>(std::size_t{k} * k, 0), std::vector<std::int64_t>(in + 1)};
-    // A growth brings each point once, so it adds no less than minus the sum
-    // of the positive prices; held there, the trees (up to 2^I triangles at
-    // depth I) also stay within 64 bits.
-    std::int64_t gain = 0;
-    for (const std::int64_t p : filter.prices.price) gain += std::max<std::int64_t>(p, 0);
-    std::vector<std::int64_t> deeper(cut.growth.size());
-    for (std::uint32_t depth = 0; depth < in; ++depth) {
+// Work spent on the growth table of one side, in triangle-and-count steps:
+// past it the counts left keep only the bound by prices, which holds alone.
+constexpr std::uint64_t growth_work = std::uint64_t{1} << 25;
+// A cut's tables hold an entry per chain side or triangle and count: past this
+// many (16 MiB, of the budget's fixed reserve) the side is built uncut.
+constexpr std::size_t cut_entries_most = std::size_t{1} << 21;
+
+// The least growth of trees of empty triangles per chain side and count d,
+// at prices `price`, `top[d]` the d largest of them. A tree of d triangles
+// on chain side u-v is a triangle (u, w, v) of the side's list and trees of
+// d1 and d2 triangles on u-w and w-v, d1 + d2 = d - 1, so over every such
+// choice, with points repeated and crossings allowed, the least of
+//     area(u, w, v) - price(w) + growth(u-w, d1) + growth(w-v, d2)
+// is at most what any real tree adds; so is minus the d largest prices, since
+// a real tree brings d distinct points and triangles have positive area, and
+// each entry is held at least there, and at most `growth_cap` (lowering a
+// lower bound keeps it one). Triangles past `cut_scale` in area are left out:
+// the trees serve only builds within limits up to it. With prices whose
+// absolute values add up to at most `cut_scale`, every sum fits.
+struct tree_growth {
+    std::vector<std::int64_t> growth;  // per chain side u * corners + v, then count; `growth_cap` where no tree has it
+    std::vector<std::uint32_t> reach;  // per chain side: the largest count of a tree
+};
+
+inline tree_growth find_tree_growth(const empty_triangles& t, const std::int64_t* price, const std::vector<std::int64_t>& top, std::uint32_t in) {
+    const std::uint32_t k = t.corners, width = in + 1;
+    const std::size_t sides = std::size_t{k} * k;
+    tree_growth g{std::vector<std::int64_t>(sides * width, growth_cap), std::vector<std::uint32_t>(sides, 0)};
+    for (std::size_t e = 0; e < sides; ++e) g.growth[e * width] = 0;  // the side kept
+    std::uint64_t work = 0;
+    std::uint32_t d = 1;
+    for (bool any = true; d <= in && any && work <= growth_work; ++d) {
+        any = false;  // a tree of d + 1 triangles less a leaf is one of d on the same side
         for (std::uint32_t u = 0; u < k; ++u)
             for (std::uint32_t v = 0; v < k; ++v) {
-                std::int64_t least = 0;
-                for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c)
-                    least = std::min(least, c->area - cut.price[c->w] + cut.growth[u * k + c->w] + cut.growth[c->w * k + v]);
-                deeper[u * k + v] = std::max(least, -gain);
+                std::int64_t least = growth_cap;
+                for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v) && c->area <= cut_scale; ++c) {
+                    const std::size_t left = std::size_t{u} * k + c->w, right = std::size_t{c->w} * k + v;
+                    const std::int64_t* g1 = &g.growth[left * width];
+                    const std::int64_t* g2 = &g.growth[right * width];
+                    const std::uint32_t from = d - 1 > g.reach[right] ? d - 1 - g.reach[right] : 0, to = std::min(d - 1, g.reach[left]);
+                    for (std::uint32_t d1 = from; d1 <= to; ++d1)
+                        least = std::min(least, c->area - price[c->w] + within_cap(g1[d1] + g2[d - 1 - d1]));
+                    work += to >= from ? to - from + 1 : 1;
+                }
+                if (least >= growth_cap) continue;
+                g.growth[(std::size_t{u} * k + v) * width + d] = std::max(least, -top[d]);
+                g.reach[std::size_t{u} * k + v] = d, any = true;
             }
-        if (deeper == cut.growth) break;
-        cut.growth.swap(deeper);
     }
-    std::int64_t rest = impossible;  // the least others_j(I - c') over c' >= c
-    for (std::uint32_t c = in + 1; c-- > 0;) {
-        rest = std::min(rest, filter.others[j * (in + 1) + in - c]);
-        cut.most[c] = rest >= impossible ? -impossible : filter.room - rest;
-    }
+    // Past the work: any count a tree may have, at the bound by prices alone.
+    for (std::size_t e = 0; e < sides && d <= in && work > growth_work; ++e)
+        if (g.reach[e] + 1 == d) {
+            for (std::uint32_t c = d; c <= in; ++c) g.growth[e * width + c] = -top[c];
+            g.reach[e] = in;
+        }
+    return g;
+}
+
+// Whether the prices' absolute values add up to at most `cut_scale`; each is
+// at most the hull's doubled area / 64, so the sum fits.
+inline bool prices_fit_trees(const std::vector<std::int64_t>& price) {
+    std::int64_t spread = 0;
+    for (const std::int64_t p : price) spread += p < 0 ? -p : p;
+    return spread <= cut_scale;
+}
+
+// The cut that passes by, on side j, the growths whose pockets the filter
+// drops one and all (`growth_cut`), on the trees of `find_tree_growth`.
+inline growth_cut build_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+    const std::uint32_t k = t.corners, in = filter.prices.inner_count, width = in + 1;
+    growth_cut cut{filter.prices.price.data(), width, {}, {}, {}, {}, {}, filter.room, false};
+    if (!prices_fit_trees(filter.prices.price) || (t.by_area.size() + std::size_t{k} * k) * width > cut_entries_most) return cut;
+    cut.cuts = true;
+    for (std::uint32_t c = 0; c < width; ++c) cut.others.push_back(std::min(filter.others[j * width + c], growth_cap));
+    tree_growth g = find_tree_growth(t, cut.price, filter.prices.top_prices(first_inner(in)), in);
+    cut.growth = std::move(g.growth), cut.reach = std::move(g.reach);
+    // The pairs each triangle makes, its sides' trees joined.
+    cut.pair.assign(t.by_area.size() * width, growth_cap), cut.pair_reach.assign(t.by_area.size(), 0);
+    for (std::uint32_t u = 0; u < k; ++u)
+        for (std::uint32_t v = 0; v < k; ++v)
+            for (const empty_triangles::corner* c = t.begin(u, v); c != t.end(u, v); ++c) {
+                const auto at = static_cast<std::size_t>(c - t.by_area.data());
+                const std::size_t left = std::size_t{u} * k + c->w, right = std::size_t{c->w} * k + v;
+                const std::int64_t* g1 = &cut.growth[left * width];
+                const std::int64_t* g2 = &cut.growth[right * width];
+                std::int64_t* out = &cut.pair[at * width];
+                for (std::uint32_t a = 0; a <= cut.reach[right]; ++a)
+                    for (std::uint32_t b = 0; b <= cut.reach[left] && a + b <= in; ++b) out[a + b] = std::min(out[a + b], within_cap(g2[a] + g1[b]));
+                cut.pair_reach[at] = std::min(in, cut.reach[left] + cut.reach[right]);
+            }
     return cut;
+}
+
+// The same, its tables made only once a build proves long; `filter` and `t`
+// outlive it.
+inline growth_cut make_cut(const pocket_filter& filter, std::size_t j, const empty_triangles& t) {
+    growth_cut cut;
+    cut.make = [&filter, j, &t](growth_cut& c) { c = build_cut(filter, j, t); };
+    return cut;
+}
+
+// Raises side j's minima in `least` to what its trees of empty triangles
+// give: a pocket of c points on hull side a-b is a tree of c triangles on
+// it, so it has at least the trees' least reduced area at the prices, and at
+// least their least area (the trees at no prices); where no tree has c
+// triangles, no pocket has c points. Only where no triangle passes
+// `cut_scale`, which the trees leave out.
+inline void raise_by_trees(count_minima& least, std::size_t j, const empty_triangles& t, const priced_bound& prices) {
+    const std::uint32_t in = prices.inner_count, width = in + 1, k = t.corners;
+    if (std::any_of(t.by_area.begin(), t.by_area.end(), [](const empty_triangles::corner& c) { return c.area > cut_scale; })) return;
+    const std::size_t hull_side = (std::size_t{k} - 2) * k + (k - 1);  // corners I and I + 1
+    auto raise = [&](std::vector<std::int64_t>& v, const tree_growth& g) {
+        for (std::uint32_t c = 1; c < width; ++c) {
+            const std::int64_t at_least = g.growth[hull_side * width + c];
+            v[j * width + c] = std::max(v[j * width + c], at_least >= growth_cap ? impossible : at_least);
+        }
+    };
+    const std::vector<std::int64_t> unpriced(in, 0), no_top(width, 0);
+    raise(least.area, find_tree_growth(t, unpriced.data(), no_top, in));
+    if (prices_fit_trees(prices.price)) raise(least.reduced, find_tree_growth(t, prices.price.data(), prices.top_prices(first_inner(in)), in));
 }
 
 // A filter that also notes, per side and count, the least reduced area and
@@ -192,7 +282,8 @@ struct noting_filter {
 // `limit`, built without keeping them (count 0: the side kept).
 inline count_minima least_per_count(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                                     const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit,
-                                    const priced_bound& prices, const growth_cut* cut = nullptr) {
+                                    const priced_bound& prices, growth_cut* cut = nullptr) {
+    if (cut != nullptr && cut->make) cut->make(*cut);  // the sides it serves are long
     count_minima least(inner.size() + 1);
     least.note(0, 0, 0);
     auto note = [&](inner_set set, std::int64_t area, const auto&) {

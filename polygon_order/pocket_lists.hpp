@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "budget.hpp"
@@ -69,11 +71,13 @@ struct keep_every_pocket {
 // kept, when they would pass what the account has left, where the build
 // stops unless `keep` is to be shown every pocket all the same. Copies (a
 // pocket met cut in more than one way) are dropped in place, their chain
-// points left unused.
+// points left unused. A cut whose tables are still to be made serves only a
+// build that proves long: that one starts again with them, and what its first
+// part showed `keep` or left out were real pockets, so it stands.
 template <class Keep>
 bool list_pockets(const std::vector<point>& pts, const crossing_table& table, const std::vector<std::uint32_t>& inner,
                   const empty_triangles& triangles, std::uint32_t a, std::uint32_t b, std::int64_t limit, Keep& keep,
-                  memory_account& account, side_pockets& found, const growth_cut* cut = nullptr, bool shows_all = false) {
+                  memory_account& account, side_pockets& found, growth_cut* cut = nullptr, bool shows_all = false) {
     found = {};
     found.pockets.push_back({});
     bool full = false;  // past the budget: with `shows_all`, `keep` is still shown every pocket
@@ -94,11 +98,23 @@ bool list_pockets(const std::vector<point>& pts, const crossing_table& table, co
         found.chain_points.insert(found.chain_points.end(), chain.begin(), chain.end());
         return true;
     };
-    pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), store};
-    builder.cut = cut;
-    builder.run();
-    found.least_dropped = std::min(found.least_dropped, builder.least_cut);
-    if (builder.stopped || full) {
+    auto meet = [&](const growth_cut* with, std::uint64_t states) {
+        pocket_builder builder{pts, table, inner, triangles, a, b, limit, circle_test_exact(pts), first_inner(inner.size()), store};
+        builder.cut = with, builder.states_left = states;
+        builder.run();
+        found.least_dropped = std::min(found.least_dropped, builder.least_cut);
+        return std::pair{builder.stopped, builder.out_of_states};
+    };
+    const bool later = cut != nullptr && cut->make;
+    auto [stopped, long_build] = meet(later ? nullptr : cut, later ? uncut_states : std::numeric_limits<std::uint64_t>::max());
+    if (long_build) {
+        const std::int64_t dropped = found.least_dropped;
+        found.release(account);
+        found.pockets.push_back({}), found.least_dropped = dropped, full = false;
+        cut->make(*cut);
+        std::tie(stopped, long_build) = meet(cut, std::numeric_limits<std::uint64_t>::max());
+    }
+    if (stopped || full) {
         found.release(account);
         return false;
     }

@@ -318,14 +318,14 @@ struct side_lister {
     // past `of_use`, where less, count as left out as of no use.
     template <class Keep>
     void replace(std::size_t j, std::int64_t largest, Keep& keep, std::vector<side_pockets>& sides, std::vector<char>& listed,
-                 std::int64_t of_use = impossible, const growth_cut* cut = nullptr, bool shows_all = false) const {
+                 std::int64_t of_use = impossible, growth_cut* cut = nullptr, bool shows_all = false) const {
         side_pockets fresh;
         listed[j] = list_pockets(q, table, inner, triangles[j], from(j), to(j), std::min(largest, of_use), keep, account, fresh, cut, shows_all);
         if (of_use < largest) fresh.least_dropped = std::min(fresh.least_dropped, of_use + 1);
         if (listed[j]) sides[j].release(account), sides[j] = std::move(fresh);
     }
 
-    count_minima least(std::size_t j, std::int64_t largest, const priced_bound& prices, const growth_cut* cut) const {
+    count_minima least(std::size_t j, std::int64_t largest, const priced_bound& prices, growth_cut* cut) const {
         return least_per_count(q, table, inner, triangles[j], from(j), to(j), largest, prices, cut);
     }
 };
@@ -335,7 +335,10 @@ struct side_lister {
 // kept the fewest pockets in the round before first: the costly sides come
 // last, filtered by the least of every other. A side past the budget still
 // meets all its pockets, so its minima, noted into `least` as every side's,
-// hold for the sides after it; `met` is how far each side was met.
+// hold for the sides after it; `met` is how far each side was met. A side
+// not listed yet stands at the least of the round before, raised to what its
+// trees of empty triangles give (`raise_by_trees`): far more, at counts past
+// what that round met.
 constexpr std::size_t progressive_sides = 64;  // making a filter per side takes m I^2 steps
 
 inline void list_last_round(const side_lister& lister, std::int64_t largest, std::int64_t loss, const priced_bound& prices,
@@ -346,11 +349,12 @@ inline void list_last_round(const side_lister& lister, std::int64_t largest, std
     for (std::size_t j = 0; j < m; ++j) order[j] = j;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return sides[x].pockets.size() < sides[y].pockets.size(); });
     count_minima now = before;  // each side's, as met once it is listed
+    for (std::size_t j = 0; j < m; ++j) raise_by_trees(now, j, lister.triangles[j], prices);
     for (const std::size_t j : order) {
         noting_filter step{make_filter(prices, now.reduced, loss), std::move(least)};
         step.filter.side = j;
         met[j] = largest_of_use(step.filter, now, loss, largest)[j];
-        const growth_cut cut = make_cut(step.filter, j, lister.triangles[j]);
+        growth_cut cut = make_cut(step.filter, j, lister.triangles[j]);
         lister.replace(j, largest, step, sides, listed, met[j], &cut, true);
         least = std::move(step.least);
         now.copy_side(j, least, j, width), now.note(j * width, 0, 0);
@@ -383,7 +387,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
         list_last_round(lister, largest, loss, prices, before, filter.least, met, sides, listed);
     } else {
         for (std::size_t j = 0; j < m; ++j) {
-            const growth_cut cut = cut_by(lasting, j);
+            growth_cut cut = cut_by(lasting, j);
             filter.filter.side = j, lister.replace(j, largest, filter, sides, listed, impossible, &cut);
         }
     }
@@ -392,7 +396,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
         if (!listed[j]) over.push_back(j);
     count_minima& least = filter.least;
     for (std::size_t k = 1; k < over.size() && !noted; ++k) {
-        const growth_cut cut = cut_by(lasting, over[k]);
+        growth_cut cut = cut_by(lasting, over[k]);
         least.copy_side(over[k], lister.least(over[k], largest, prices, &cut), 0, width);
     }
     for (std::size_t j = 0; j < m; ++j) least.note(j * width, 0, 0);  // the side kept
@@ -403,7 +407,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
         drop_of_no_use(again.filter, sides, lister.account);
         sides[first].release(lister.account), sides[first] = side_alone();
         met[first] = largest_of_use(again.filter, least, loss, largest)[first];
-        const growth_cut cut = cut_by(largest >= loss ? again.filter : lasting, first);
+        growth_cut cut = cut_by(largest >= loss ? again.filter : lasting, first);
         again.filter.side = first, lister.replace(first, largest, again, sides, listed, met[first], &cut);
         if (listed[first]) least.copy_side(first, again.least, first, width);
         else least.copy_side(first, lister.least(first, met[first], prices, &cut), 0, width);
@@ -415,7 +419,7 @@ inline void list_priced(const side_lister& lister, std::int64_t largest, std::in
     for (std::size_t k = noted ? 0 : 1; k < over.size(); ++k) {
         const std::size_t j = over[k];
         sides[j].release(lister.account), sides[j] = side_alone();
-        const growth_cut cut = cut_by(largest >= loss ? exact : lasting, j);
+        growth_cut cut = cut_by(largest >= loss ? exact : lasting, j);
         met[j] = of_use[j], exact.side = j, lister.replace(j, largest, exact, sides, listed, met[j], &cut);
     }
     if (std::find(listed.begin(), listed.end(), 0) == listed.end()) met_before = {std::move(least), prices.price, std::move(met)};
