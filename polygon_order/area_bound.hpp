@@ -137,7 +137,26 @@ public:
     bool settled(std::int64_t& reached) {
         const W cover = root();
         if (start_trees(cover, reached)) return true;
+        ceiling_ = static_cast<std::int64_t>(std::min<W>(top_bound(cover), std::numeric_limits<std::int64_t>::max()));
         return probes() && (probe(cover, reached) || budget_.spent);
+    }
+
+    // The largest sum no cycle is above, as proved by settled().
+    std::int64_t ceiling() const { return ceiling_; }
+
+    // The lexicographically first order from point 0 of the largest sum, given
+    // one reached by some cycle, where no cycle is above ceiling(): each sum
+    // from the ceiling down is sought as a target, and the first one met is
+    // the largest (into `reached`). Each target missed costs a search that
+    // cuts below it, so this pays where few sums lie between the two (small
+    // grids: a search from 1647 of 70 points took 14 s, the targets from the
+    // proved 1651 down to 1649 about 5 s).
+    std::vector<std::uint32_t> first_below_ceiling(std::int64_t& reached) {
+        for (std::int64_t t = ceiling_; t > reached; --t) {
+            std::vector<std::uint32_t> order = first_reaching(t, {});
+            if (!order.empty() || budget_.spent) return reached = t, order;
+        }
+        return first_reaching(reached, {});
     }
 
     // The largest sum over directed cycles, given one reached by some cycle.
@@ -193,6 +212,7 @@ private:
     W root_tree_ = 0;  // the tree bound of the root's completions
     std::uint64_t tree_tries_ = 0, tree_cuts_ = 0;  // nodes the tree bound was tried at, and cut
     std::int64_t best_ = 0, target_ = 0;
+    std::int64_t ceiling_ = 0;  // no cycle's sum is above it, as the root and the probes proved
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
 
@@ -417,10 +437,13 @@ private:
     static constexpr std::uint32_t probe_rounds = 7;
     static constexpr std::uint64_t probe_share = 16;
 
+    // The root's bound: the tree bound where it was taken, else the cover's.
+    W top_bound(W cover) const { return open_[0].size() >= tree_least ? std::min(cover, root_tree_) : cover; }
+
     // Whether some probe found the largest sum; `reached` rises to the best
     // sum of a cycle they met.
     bool probe(W cover, std::int64_t& reached) {
-        const W top = std::min(cover, root_tree_);
+        const W top = top_bound(cover);
         const std::uint64_t n = n_;
         probe_budget_ = search_budget{probe_share * n * n * n * n};
         probing_ = true;
@@ -442,6 +465,7 @@ private:
                 proved = true;
                 break;
             }
+            ceiling_ = assumed;
         }
         probing_ = false;
         trees_at_nodes_ = trees || (probed && !probe_budget_.spent) || reached > given;
@@ -529,6 +553,11 @@ private:
     bool memo_used() const { return n_ <= set_points; }
 };
 
+// Sums between the best one reached and the proved ceiling up to which each
+// is sought as a target in turn rather than by a search that must beat the
+// reached one: as many as the probes' unit steps.
+constexpr std::int64_t targets_most = 8;
+
 // The largest |sum| and the lexicographically first order from point 0 that
 // reaches it in either direction, into `best` and `order`; false, with both
 // meaning nothing, where the searches spent the budget first.
@@ -550,9 +579,12 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
         // starts took 2.8-4.9 s and missed the best on all five).
         const effort e = incumbent_effort(n);
         best = cycle_improver<W>(forward.weights()).best_sum(forward.probes() ? 1 : e.starts, e.kicks, forward.joined_cover());
-        if (!forward.settled(best) && !budget.spent) best = forward.largest_sum(best);
+        if (!forward.settled(best) && !budget.spent) {
+            if (forward.ceiling() - best <= targets_most) order = forward.first_below_ceiling(best);
+            else best = forward.largest_sum(best);
+        }
         if (budget.spent) return false;
-        order = forward.first_reaching(best, {});
+        if (order.empty()) order = forward.first_reaching(best, {});
         if (budget.spent) return false;
         forward_trees_pay = forward.trees_pay();
     }
