@@ -18,7 +18,9 @@
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
 // The largest sum is first probed for from cutoffs above the incumbent, where
 // the trees cut hardest; the search that must beat the incumbent runs only if
-// the probes do not settle it.
+// the probes do not settle it, and not where only a few sums lie between the
+// incumbent and the least cutoff the probes proved: those are sought as
+// targets from the top down, and the first one met is the largest.
 // A budget of work, where one is given, stops every search once spent; the
 // caller then answers by other means.
 // Cost: exponential in the worst case, O(k^2) per node, O(k^3) per step of the
@@ -152,11 +154,10 @@ public:
     // grids: a search from 1647 of 70 points took 14 s, the targets from the
     // proved 1651 down to 1649 about 5 s).
     std::vector<std::uint32_t> first_below_ceiling(std::int64_t& reached) {
-        for (std::int64_t t = ceiling_; t > reached; --t) {
+        for (std::int64_t t = ceiling_;; --t) {
             std::vector<std::uint32_t> order = first_reaching(t, {});
-            if (!order.empty() || budget_.spent) return reached = t, order;
+            if (!order.empty() || t <= reached || budget_.spent) return reached = t, order;
         }
-        return first_reaching(reached, {});
     }
 
     // The largest sum over directed cycles, given one reached by some cycle.
