@@ -146,20 +146,6 @@ public:
     // The largest sum no cycle is above, as proved by settled().
     std::int64_t ceiling() const { return ceiling_; }
 
-    // The lexicographically first order from point 0 of the largest sum, given
-    // one reached by some cycle, where no cycle is above ceiling(): each sum
-    // from the ceiling down is sought as a target, and the first one met is
-    // the largest (into `reached`). Each target missed costs a search that
-    // cuts below it, so this pays where few sums lie between the two (small
-    // grids: a search from 1647 of 70 points took 14 s, the targets from the
-    // proved 1651 down to 1649 about 5 s).
-    std::vector<std::uint32_t> first_below_ceiling(std::int64_t& reached) {
-        for (std::int64_t t = ceiling_;; --t) {
-            std::vector<std::uint32_t> order = first_reaching(t, {});
-            if (!order.empty() || t <= reached || budget_.spent) return reached = t, order;
-        }
-    }
-
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
         best_ = reached;
@@ -580,12 +566,23 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
         // starts took 2.8-4.9 s and missed the best on all five).
         const effort e = incumbent_effort(n);
         best = cycle_improver<W>(forward.weights()).best_sum(forward.probes() ? 1 : e.starts, e.kicks, forward.joined_cover());
-        if (!forward.settled(best) && !budget.spent) {
-            if (forward.ceiling() - best <= targets_most) order = forward.first_below_ceiling(best);
-            else best = forward.largest_sum(best);
+        // The sum sought first: where few sums lie between the best one
+        // reached and the ceiling, each from the ceiling down, and the first
+        // one met is the largest. Each one missed costs a search that cuts
+        // below it (small grids: a search from 1647 of 70 points took 14 s,
+        // the targets from the proved 1651 down to 1649 5.5 s).
+        const bool unsettled = !forward.settled(best) && !budget.spent;
+        std::int64_t sought = best;
+        if (unsettled) {
+            if (forward.ceiling() - best <= targets_most) sought = forward.ceiling();
+            else sought = best = forward.largest_sum(best);
         }
-        if (budget.spent) return false;
-        if (order.empty()) order = forward.first_reaching(best, {});
+        for (;; --sought) {
+            if (budget.spent) return false;
+            order = forward.first_reaching(sought, {});
+            if (!order.empty() || sought <= best) break;
+        }
+        best = sought;
         if (budget.spent) return false;
         forward_trees_pay = forward.trees_pay();
     }
