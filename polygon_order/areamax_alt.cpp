@@ -17,7 +17,7 @@
 // concentric rings, 2.8 s evenly spaced on a circle; at 64: 0.67 s uniform,
 // 0.23 s clusters, 2.7 s rings, over 70 s on a circle; uniform 96: 0.6-5.4 s;
 // uniform 128: 2.4-54 s, median 3.0 s; on a grid (seeds 1-5) at 60, 70 and
-// 80 points: at most 0.9, 7.1 and 46 s; O(n^2) memory and a table of at most
+// 80 points: at most 0.9, 7.2 and 54 s; O(n^2) memory and a table of at most
 // 32 MiB (39 MiB peak). Past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
