@@ -18,7 +18,9 @@
 // 40 points: root gap 1-2 % by the assignment, 0.0005-0.13 % by the trees).
 // The largest sum is first probed for from cutoffs above the incumbent, where
 // the trees cut hardest; the search that must beat the incumbent runs only if
-// the probes do not settle it.
+// the probes do not settle it, and not where only a few sums lie between the
+// incumbent and the least cutoff the probes proved: those are sought as
+// targets from the top down, and the first one met is the largest.
 // Where maps of the square take the points onto themselves
 // (cycle_symmetry.hpp), cycles that an image beats are skipped: at the first
 // gap in the search for the largest sum, at the first step in the searches
@@ -142,8 +144,12 @@ public:
     bool settled(std::int64_t& reached) {
         const W cover = root();
         if (start_trees(cover, reached)) return true;
+        ceiling_ = static_cast<std::int64_t>(std::min<W>(top_bound(cover), std::numeric_limits<std::int64_t>::max()));
         return probes() && (probe(cover, reached) || budget_.spent);
     }
+
+    // The largest sum no cycle is above, as proved by settled().
+    std::int64_t ceiling() const { return ceiling_; }
 
     // The largest sum over directed cycles, given one reached by some cycle.
     std::int64_t largest_sum(std::int64_t reached) {
@@ -198,6 +204,7 @@ private:
     W root_tree_ = 0;  // the tree bound of the root's completions
     std::uint64_t tree_tries_ = 0, tree_cuts_ = 0;  // nodes the tree bound was tried at, and cut
     std::int64_t best_ = 0, target_ = 0;
+    std::int64_t ceiling_ = 0;  // no cycle's sum is above it, as the root and the probes proved
     std::vector<std::uint32_t> limit_, found_;
     std::vector<std::int32_t> twin_before_;  // the previous point at the same position, or -1
     cycle_symmetry symmetry_;
@@ -450,10 +457,13 @@ private:
     static constexpr std::uint32_t probe_rounds = 7;
     static constexpr std::uint64_t probe_share = 16;
 
+    // The root's bound: the tree bound where it was taken, else the cover's.
+    W top_bound(W cover) const { return open_[0].size() >= tree_least ? std::min(cover, root_tree_) : cover; }
+
     // Whether some probe found the largest sum; `reached` rises to the best
     // sum of a cycle they met.
     bool probe(W cover, std::int64_t& reached) {
-        const W top = std::min(cover, root_tree_);
+        const W top = top_bound(cover);
         const std::uint64_t n = n_;
         probe_budget_ = search_budget{probe_share * n * n * n * n};
         probing_ = true;
@@ -475,6 +485,7 @@ private:
                 proved = true;
                 break;
             }
+            ceiling_ = assumed;
         }
         probing_ = false;
         trees_at_nodes_ = trees || (probed && !probe_budget_.spent) || reached > given;
@@ -564,6 +575,11 @@ private:
     bool memo_used() const { return n_ <= set_points; }
 };
 
+// Sums between the best one reached and the proved ceiling up to which each
+// is sought as a target in turn rather than by a search that must beat the
+// reached one: as many as the probes' unit steps.
+constexpr std::int64_t targets_most = 8;
+
 // The largest |sum| and the lexicographically first order from point 0 that
 // reaches it in either direction, into `best` and `order`; false, with both
 // meaning nothing, where the searches spent the budget first.
@@ -585,9 +601,23 @@ bool best_order_by_bound(const std::vector<point>& pts, std::int64_t& best, std:
         // starts took 2.8-4.9 s and missed the best on all five).
         const effort e = incumbent_effort(n);
         best = cycle_improver<W>(forward.weights()).best_sum(forward.probes() ? 1 : e.starts, e.kicks, forward.joined_cover());
-        if (!forward.settled(best) && !budget.spent) best = forward.largest_sum(best);
-        if (budget.spent) return false;
-        order = forward.first_reaching(best, {});
+        // The sum sought first: where few sums lie between the best one
+        // reached and the ceiling, each from the ceiling down, and the first
+        // one met is the largest. Each one missed costs a search that cuts
+        // below it (small grids: a search from 1647 of 70 points took 14 s,
+        // the targets from the proved 1651 down to 1649 5.5 s).
+        const bool unsettled = !forward.settled(best) && !budget.spent;
+        std::int64_t sought = best;
+        if (unsettled) {
+            if (forward.ceiling() - best <= targets_most) sought = forward.ceiling();
+            else sought = best = forward.largest_sum(best);
+        }
+        for (;; --sought) {
+            if (budget.spent) return false;
+            order = forward.first_reaching(sought, {});
+            if (!order.empty() || sought <= best) break;
+        }
+        best = sought;
         if (budget.spent) return false;
         forward_trees_pay = forward.trees_pay();
     }

@@ -15,10 +15,12 @@
 // beside small ones). From 21 points exponential in the worst case; slowest
 // of seeds 1-5 at 40 points: 0.09 s uniform, 0.09 s tight clusters, 0.37 s
 // concentric rings, 1.8 s evenly spaced on a circle (0.8-1.8 s: the search
-// skips the images of cycles under the set's symmetries); at 64: 0.79 s
-// uniform, 0.29 s clusters, 3.2 s rings, over 280 s on a circle; uniform 96:
-// 0.7-6.5 s; O(n^2) memory and a table of at most 32 MiB (39 MiB peak). Past
-// 1024 points, or where sums might wrap, O(n! n).
+// skips the images of cycles under the set's symmetries; 2.3-3.6 s with one
+// point moved off them); at 64: 0.79 s uniform, 0.29 s clusters, 3.2 s rings,
+// over 280 s on a circle; uniform 96: 0.7-6.5 s; uniform 128: 2.4-54 s,
+// median 3.0 s; on a grid (seeds 1-5) at 60, 70 and 80 points: at most 0.9,
+// 7.2 and 54 s; O(n^2) memory and a table of at most 32 MiB (39 MiB peak).
+// Past 1024 points, or where sums might wrap, O(n! n).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
