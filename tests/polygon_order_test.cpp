@@ -1117,8 +1117,11 @@ TEST(areamax, round_hulls_with_few_points_inside_as_the_search_point_by_point) {
 // own node and the search bounded by prices.
 TEST(areamax, round_hulls_with_up_to_twelve_inside_as_without_the_skip) {
     auto gen = [](harness::rng& g, int size) { return round_hull_points(g, 50 * size, 7 + size % 6); };
+    // The model, every side its own node, takes up to 10 s on one of these
+    // hulls: a hang guard of three times the usual, so that a loaded machine
+    // does not fail it.
     harness::stress({.seed = 317, .iterations = 30, .max_size = 20}, gen,
-                    {harness::program_side("areamax"), harness::program_side("areamax-without-skip"),
+                    {harness::program_side("areamax"), harness::program_side("areamax-without-skip", 3 * harness::time_limit()),
                      harness::program_side("areamax-priced-bound")},
                     order_problems);
 }
