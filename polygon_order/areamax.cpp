@@ -22,15 +22,15 @@
 // all n! orders. Memory: within `memory_budget` (2 GiB) beside the points.
 // Cost: exponential in the points inside the hull. CPU here, seeds 1-5 in a
 // 10^6 square: uniform 25 points 0.01-0.19 s, 28 points 0.01-1.5 s, 30 points
-// 0.01-13 s (seed 2 slowest; seeds 6-10: 0.85-32 s), 35 points 0.45 s, 24 s,
-// 205 s and two over 300 s; 30 in clumps 0.03-5.8 s (seeds 6-10: up to
-// 9.9 s). 18-22 points on and in a square with points on its sides within
-// 0.1 s, 4096 on a circle of radius 10^7 0.26 s, 4096 distinct on one line at
-// once. Hard: many inner points near one hull side, where every subset of
-// them makes a small pocket there (a triangle with 22 uniform inner points
-// 2.5-12 s on five seeds on a loaded machine, seeds 3 and 4 slowest, with 22
-// on a cap over its bottom side 7.4 s, peaks up to 1 GiB). Long hulls with 12
-// inside, on a circle of radius 10^6 (seed 1 of each shape
+// 0.01-13 s (seed 2 slowest; seeds 6-10: 0.85-32 s), 35 points 0.7 s, 20 s
+// and three over 150 s; 30 in clumps 0.03-5.8 s (seeds 6-10: up to 9.9 s).
+// 18-22 points on and in a square with points on its sides within 0.1 s,
+// 4096 on a circle of radius 10^7 0.26 s, 4096 distinct on one line at once.
+// Hard: many inner points near one hull side, where every subset of them
+// makes a small pocket there (a triangle with 22 uniform inner points 2.0-
+// 10.6 s on five seeds, seed 4 slowest, with 22 on a cap over its bottom side
+// 9-10 s, peaks up to 757 MiB). Long hulls with 12 inside, on a circle of
+// radius 10^6 (seed 1 of each shape
 // inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
 // 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
 // 0.33-1.26 s and up to 254 MiB (its pockets are listed by the million); 500
