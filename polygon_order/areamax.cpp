@@ -27,9 +27,9 @@
 // 18-22 points on and in a square with points on its sides within 0.1 s,
 // 4096 on a circle of radius 10^7 0.26 s, 4096 distinct on one line at once.
 // Hard: many inner points near one hull side, where every subset of them
-// makes a small pocket there (a triangle with 22 uniform inner points 2.0-
-// 10.6 s on five seeds, seed 4 slowest, with 22 on a cap over its bottom side
-// 9-10 s, peaks up to 757 MiB). Long hulls with 12 inside, on a circle of
+// makes a small pocket there (a triangle with 22 uniform inner points 1.6-
+// 7.1 s on five seeds, seed 4 slowest, with 22 on a cap over its bottom side
+// 7.8 s, peaks up to 757 MiB). Long hulls with 12 inside, on a circle of
 // radius 10^6 (seed 1 of each shape
 // inside, seeds 1-3 at 1020 points): 1020 points with 12 spread inside
 // 0.29-0.37 s and about 85 MiB, near one arc 0.19-0.27 s, in one cluster
